@@ -321,7 +321,7 @@ AutopilotInput JumperAutopilot(AutopilotGoal goal, int choice) {
 }
 
 void FeedPointer(const AutopilotInput& input) {
-    if (input.dx != 0) FakeMoveMouse(input.dx, 0);
+    if (input.dx != 0 || input.dy != 0) FakeMoveMouse(input.dx, input.dy);
     FakeSetMouseButton(input.click);
     ButtonDown = input.click;
 }

@@ -10,7 +10,8 @@
 
 struct AutopilotInput {
     float dx = 0;        // horizontal pointer movement of the frame; only its sign counts
-    bool click = false;  // left button down this frame
+    bool click = false;  // left button down this frame (held while true frame after frame)
+    float dy = 0;        // vertical pointer movement of the frame
 };
 
 enum class AutopilotGoal { Gem, Zombie };
@@ -20,7 +21,7 @@ void ResetAutopilot();
 // This frame's input towards the goal: the gem of colour `choice` (1..4), or the zombie.
 AutopilotInput JumperAutopilot(AutopilotGoal goal, int choice = 0);
 
-// Hands the input to the fake mouse, so the game reads it through its real pointer path.
+// Hands the input to the fake mouse (every game's autopilot uses it), so the game reads it through its real pointer path.
 // A click needs the button up in the frame before; the autopilot keeps to that.
 void FeedPointer(const AutopilotInput& input);
 

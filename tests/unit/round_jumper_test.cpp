@@ -1,145 +1,29 @@
 // Whole rounds of game 1 through the real program on the fake platform: start-up from a
 // small subject pack, the hub, the name entry, the tip bubble, twenty questions steered by
 // the autopilot, revision pages, the report card, and Escape back to the hub.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <filesystem>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "app/game.h"
-#include "app/keys.h"
-#include "app/random.h"
-#include "app/reset.h"
-#include "autopilot.h"
-#include "content/question_bank.h"
-#include "games/jumper.h"
-#include "platform/fake/fake_native_window.h"
-#include "platform/fake/fake_platform.h"
-#include "platform/files.h"
-#include "quiz/hub.h"
-#include "quiz/judgement.h"
-#include "quiz/notepad.h"
-#include "quiz/rounds.h"
-#include "quiz/screens.h"
-#include "quiz/tip.h"
-#include "temp_folder.h"
+#include "round_support.h"
 
 namespace {
 
-const std::string Pack = std::string(QB_FIXTURES) + "/e2e_pack";
-const std::string Font = std::string(QB_GAME_DIR) + "/Helv20.tf";
-constexpr int StartButton = 10;   // "Start >>" in the options window
-constexpr int KeyA = 30, KeyN = 49;
-
-class JumperRound : public ::testing::Test {
+class JumperRound : public GameRound {
 protected:
-    TempFolder folder;
-    TempFolder profile;
-    bool buttonDown = false;
-    int tipOpenings = 0;
-    bool tipWasUp = false;
-    std::vector<std::pair<int, int>> revisionPages;   // page, right answers when it opened
+    void ClickGameOne() { ClickGameButton(1); }
 
-    void SetUp() override {
-        if (!std::filesystem::exists(Font)) GTEST_SKIP() << "the font forge has not written " << Font;
-        FakePlatformReset();
-        ResetGameState();
-        ResetAutopilot();
-        SeedRandom(20240611);
-        // The pack's pictures are left out: their handles stay 0 and draw nothing.
-        folder.Copy(Pack + "/subject/QBA.ini", "subject/QBA.ini");
-        folder.Copy(Pack + "/subject/q.dat", "subject/q.dat");
-        folder.Copy(Font, "Helv20.tf");
-        SetWorkingFolder(folder.path.string());
-        FakeSetProfileFolder(profile.path.string());
-        FakeClickControl(StartButton);
-        ASSERT_TRUE(StartProgram());
-        ASSERT_EQ(CurrentScreen, 0);
-    }
-
-    void TearDown() override {
-        ShutDownGame();
-        SetWorkingFolder("");
-    }
-
-    // One pass of the program's loop, watching what a student would notice.
-    void Frame() {
-        ASSERT_TRUE(RunFrame());
-        if (TipShown == 1 && !tipWasUp) ++tipOpenings;
-        tipWasUp = TipShown == 1;
-        if (NotepadOpen == 1 && NameEntryOpen == 0 && ReportGrade == 0 && RevisionPage > 0 &&
-            (revisionPages.empty() || revisionPages.back().first != RevisionPage))
-            revisionPages.push_back({RevisionPage, CorrectCount});
-    }
-
-    void Press(const AutopilotInput& input) {
-        FeedPointer(input);
-        buttonDown = input.click;
-        Frame();
-    }
-
-    void Click() {
-        Press({0, true});
-        Press({});
-    }
-
-    void TapKey(int key) {
-        FakeSetKey(key, true);
-        Frame();
-        FakeSetKey(key, false);
-        Frame();
-    }
-
-    void PointAt(int x, int y) {
-        FakeMoveMouse(static_cast<float>(x - FakePointerX()), static_cast<float>(y - FakePointerY()));
-        Press({});
-    }
-
-    // Waits for the buttons to reach the arc, then clicks game 1's button at (848.4, 227.1).
-    void ClickGameOne() {
-        for (int i = 0; i < 400 && std::abs(ButtonX[1] - 848.4f) > 0.5f; ++i) Press({});
-        PointAt(848, 227);
-        Click();
-    }
-
-    // A student's frame: an overlay is closed with a click; an open question in game 1 is
-    // steered by the autopilot; during the countdown the pointer rests.
     void StudentFrame(AutopilotGoal goal) {
-        AutopilotInput input;
-        if (TipShown == 1 || NotepadOpen == 1) {
-            input.click = !buttonDown;
-        } else if (CurrentScreen == 1 && QuestionOpen == 1) {
-            input = JumperAutopilot(goal, CorrectAnswer);
-        }
-        Press(input);
+        GameRound::StudentFrame([goal] { return JumperAutopilot(goal, CorrectAnswer); });
     }
 
-    // Plays until the report card is up; the goal is asked afresh every frame.
     template <typename Goal>
     void PlayUntilReport(Goal goalNow, int maxFrames = 40000) {
-        for (int i = 0; i < maxFrames && ReportGrade == 0 && !HasFatalFailure(); ++i) StudentFrame(goalNow());
+        GameRound::PlayUntilReport([goalNow] { return JumperAutopilot(goalNow(), CorrectAnswer); }, maxFrames);
     }
 
-    void EnterGameOneAsAnn() {
-        StudentName = "Ann";
-        ClickGameOne();
-        ASSERT_EQ(CurrentScreen, 1);
-        ASSERT_EQ(TipShown, 1);
-    }
+    void EnterGameOneAsAnn() { EnterGameAsAnn(1); }
 };
 
 TEST_F(JumperRound, TwentyRightAnswersEarnTheTopGrade) {
     ClickGameOne();
-    ASSERT_EQ(NameEntryOpen, 1) << "no name yet: the name entry comes first";
-    TapKey(KeyA);
-    TapKey(KeyN);
-    TapKey(KeyN);
-    TapKey(KeyEnter);
-    Press({});
-    ASSERT_EQ(StudentName, "Ann");
+    TypeNameAnn();
     ASSERT_EQ(CurrentScreen, 1);
     ASSERT_EQ(TipShown, 1);
 
@@ -232,9 +116,7 @@ TEST_F(JumperRound, EscapeReturnsToTheHubFromEveryState) {
         }
         const int cursor = QuestionCursor;
 
-        FakeSetKey(KeyEscape, true);
-        Frame();
-        FakeSetKey(KeyEscape, false);
+        PressEscape();
         EXPECT_EQ(CurrentScreen, 0);
         EXPECT_EQ(TipShown, 0);
         EXPECT_EQ(FeedbackActive, 0);
