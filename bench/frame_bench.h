@@ -71,6 +71,9 @@ inline int RunFrameBenchmark(int argc, char** argv) {
     EnterScreen(1);
     if (TipShown) CloseTip();
     Measure("game 1 with the panel", 300);
+    EnterScreen(5);
+    if (TipShown) CloseTip();
+    Measure("game 5 with the panel", 300);
     ShutDownGame();
     return 0;
 }

@@ -7,8 +7,7 @@ int PlayerFrame = 0;
 float PlayerFrameTimer = 0;
 
 float ZombieX = 0;
-int ZombieGoingRight = 0, ZombieFrame = 1;
-float ZombieFrameTimer = 0;
+int ZombieGoingRight = 0;
 
 float BatX = 0;
 int BatGoingRight = 0, BatFrame = 1;

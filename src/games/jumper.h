@@ -4,6 +4,7 @@
 #pragma once
 
 #include "games/game_scene.h"
+#include "games/zombie.h"
 
 // The kid. PlayerY is the feet line (548 on the ground); the picture is drawn from PlayerX - 75.
 extern float PlayerX, PlayerY, PlayerVY;
@@ -13,8 +14,7 @@ extern int PlayerFrame;
 extern float PlayerFrameTimer;
 
 extern float ZombieX;             // horizontal centre
-extern int ZombieGoingRight, ZombieFrame;   // frame 1..9
-extern float ZombieFrameTimer;
+extern int ZombieGoingRight;   // its walk cycle is in games/zombie.h
 
 extern float BatX;                // horizontal centre
 extern int BatGoingRight, BatFrame;         // frame 1..4

@@ -1,0 +1,4 @@
+#include "games/zombie.h"
+
+int ZombieFrame = 1;
+float ZombieFrameTimer = 0;
