@@ -15,10 +15,11 @@
 namespace {
 
 // The click area: from 10 pixels inside the left edge to 10 short of the right one, and from
-// 20 above the resting top to 280 below it.
+// 20 above the resting top (that row included, so a click 20 pixels above a coffin still
+// opens it) to 280 below it.
 bool ClickOpens(int x, int restTop) {
     return PointerClicked == 1 && TipShown == 0 && x + 10 < PointerX && PointerX < x + 250 &&
-           restTop - 20 < PointerY && PointerY < restTop + 280;
+           restTop - 20 <= PointerY && PointerY < restTop + 280;
 }
 
 void BreakOpen(int v, int x, int restTop) {

@@ -26,8 +26,8 @@ TEST_F(CoffinsClick, ClickAreaIsFixedWhateverTheBob) {
         {"between two areas", 255, 130, -1},
         {"next coffin's edge", 260, 130, -1},
         {"next coffin's area", 261, 130, 2},
-        {"19 above the resting top", 130, -19, 1},
-        {"20 above the resting top", 130, -20, -1},
+        {"20 above the resting top", 130, -20, 1},
+        {"21 above the resting top", 130, -21, -1},
         {"279 below the resting top", 130, 279, 1},
         {"280 below the resting top", 130, 280, -1},
     };
