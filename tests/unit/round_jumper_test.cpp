@@ -57,7 +57,11 @@ TEST_F(JumperRound, RunningIntoTheZombieLosesTheRound) {
     EXPECT_EQ(CorrectCount, 2);
     EXPECT_EQ(WrongCount, 3);
     EXPECT_EQ(Lives, 0);
-    EXPECT_EQ(ChosenAnswer, 0) << "lost to the zombie, not to a wrong gem";
+    ASSERT_EQ(endings.size(), 5u);
+    for (std::size_t i = 2; i < endings.size(); ++i) {
+        EXPECT_EQ(endings[i].forfeited, 1) << "question " << i + 1 << " lost to the zombie, not to a wrong gem";
+        EXPECT_EQ(endings[i].chosen, 0);
+    }
     EXPECT_NE(ReportText.find("Questions Complete: 02/20"), std::string::npos) << ReportText;
     EXPECT_NE(ReportText.find("Correct: 02"), std::string::npos) << ReportText;
     EXPECT_NE(ReportText.find("Incorrect: 03"), std::string::npos) << ReportText;

@@ -39,6 +39,11 @@ protected:
     int tipOpenings = 0;
     bool tipWasUp = false;
     std::vector<std::pair<int, int>> revisionPages;   // page, right answers when it opened
+    struct Ending {
+        int chosen, right, forfeited;
+    };
+    std::vector<Ending> endings;   // how each question ended, in order, seen as it happened
+    int questionWasOpen = 0;
 
     void SetUp() override {
         const std::string pack = std::string(QB_FIXTURES) + "/e2e_pack";
@@ -67,6 +72,9 @@ protected:
     // One pass of the program's loop, watching what a student would notice.
     void Frame() {
         ASSERT_TRUE(RunFrame());
+        if (questionWasOpen == 1 && QuestionOpen == 0 && CurrentScreen > 0)
+            endings.push_back({ChosenAnswer, CorrectAnswer, QuestionForfeited});
+        questionWasOpen = QuestionOpen;
         if (TipShown == 1 && !tipWasUp) ++tipOpenings;
         tipWasUp = TipShown == 1;
         if (NotepadOpen == 1 && NameEntryOpen == 0 && ReportGrade == 0 && RevisionPage > 0 &&
