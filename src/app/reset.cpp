@@ -12,6 +12,7 @@
 #include "render/pointer.h"
 #include "content/subject_content.h"
 #include "launcher/startup_window.h"
+#include "games/boat.h"
 #include "games/jumper.h"
 #include "games/particles.h"
 #include "games/ripples.h"
@@ -49,4 +50,5 @@ void ResetGameState() {
     ResetShots();
     ResetRipples();
     ResetJumper();
+    ResetBoat();
 }
