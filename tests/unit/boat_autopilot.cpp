@@ -48,7 +48,6 @@ int SinceLastPlan = 0;
 int WantedKind = -2;
 Boat Expected;
 bool HaveExpected = false;
-int Plans = 0, Cornered = 0;
 
 float Clamp(float v, float low, float high) { return std::min(std::max(v, low), high); }
 
@@ -175,7 +174,6 @@ double Score(const Boat& start, const Manoeuvre& m) {
 Boat Current() { return {BoatX, BoatY, BoatSpeed, Heading, TurnRate}; }
 
 void MakePlan() {
-    ++Plans;
     const Boat now = Current();
     std::vector<Manoeuvre> options = {{0, 0, true}};
     for (float turn : {-8.0f, -5.0f, -2.5f, 0.0f, 2.5f, 5.0f, 8.0f})
@@ -189,7 +187,6 @@ void MakePlan() {
             Chosen = options[k];
         }
     }
-    if (best >= 1e5) ++Cornered;
     Followed = 0;
     SinceLastPlan = 0;
 }
@@ -202,7 +199,6 @@ void ResetBoatAutopilot() {
     Followed = SinceLastPlan = 0;
     WantedKind = -2;
     HaveExpected = false;
-    Plans = Cornered = 0;
 }
 
 AutopilotInput BoatAutopilot(BoatGoal goal, int choice) {
@@ -223,6 +219,3 @@ AutopilotInput BoatAutopilot(BoatGoal goal, int choice) {
     HaveExpected = true;
     return in;
 }
-
-int BoatAutopilotPlans() { return Plans; }
-int BoatAutopilotCornered() { return Cornered; }

@@ -16,7 +16,3 @@ void ResetBoatAutopilot();
 
 // This frame's input towards the goal: the ring with the gem of colour `choice` (1..4), or the bomb.
 AutopilotInput BoatAutopilot(BoatGoal goal, int choice = 0);
-
-// Counters for tests: plans made, and plans in which every manoeuvre touched something else.
-int BoatAutopilotPlans();
-int BoatAutopilotCornered();
