@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "app/random.h"
 #include "app/reset.h"
+#include "busy_boat.h"
 #include "platform/fake/fake_native_window.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/fake_reset.h"
@@ -74,6 +75,8 @@ inline int RunFrameBenchmark(int argc, char** argv) {
     EnterScreen(5);
     if (TipShown) CloseTip();
     Measure("game 5 with the panel", 300);
+    std::printf("game 4: %d ripples alive\n", SetUpBusyBoat());
+    Measure("game 4, busiest water", 150);
     ShutDownGame();
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "content/subject_content.h"
 #include "launcher/startup_window.h"
 #include "games/coffins.h"
+#include "games/boat.h"
 #include "games/jumper.h"
 #include "games/particles.h"
 #include "games/ripples.h"
@@ -51,4 +52,5 @@ void ResetGameState() {
     ResetRipples();
     ResetJumper();
     ResetCoffins();
+    ResetBoat();
 }

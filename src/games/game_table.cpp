@@ -1,11 +1,12 @@
 #include "app/random.h"
+#include "games/boat.h"
 #include "games/game_scene.h"
 #include "games/coffins.h"
 #include "games/jumper.h"
 
 // Each game adds its scene here; a game not yet in the program has no entry.
 namespace {
-const GameScene* Scenes[6] = {nullptr, &JumperScene, nullptr, nullptr, nullptr, &CoffinsScene};
+const GameScene* Scenes[6] = {nullptr, &JumperScene, nullptr, nullptr, &BoatScene, &CoffinsScene};
 }
 
 const GameScene* GameSceneFor(int n) {

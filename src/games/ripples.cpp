@@ -1,7 +1,14 @@
 // The list of ripples on the water.
 #include "games/ripples.h"
 
+#include <algorithm>
+
+#include "app/catalogue.h"
+#include "app/frame.h"
 #include "app/random.h"
+#include "app/rounding.h"
+#include "platform/video.h"
+#include "render/blend.h"
 
 std::vector<Ripple> Ripples(3);
 int RippleCount = 0;
@@ -26,4 +33,38 @@ void AddRipple(float x, float y, float width, float height, float growth, float 
     r.Spin = spin;
     r.FadeMode = mode;
     r.Alpha = mode == 1 ? 220.0f : 255.0f;
+}
+
+void DrawRipples() {
+    SetBlend(3);
+    const int alive = RippleCount;
+    int i = 1;
+    for (int handled = 0; handled < alive; ++handled) {
+        Ripple& r = Ripples[i];
+        r.Alpha -= (1.5f + 1.5f * static_cast<float>(r.FadeMode)) * FrameFactor;
+        if (r.Alpha < 0) r.Alpha = 0;
+        // Growth, rounding out and spin are per frame, whatever its length.
+        r.Width += r.Growth;
+        r.Height += r.Growth;
+        if (r.Width != r.Height) {
+            // A wake ripple, stretched along the course, slowly becomes round.
+            const float mean = (r.Width + r.Height) / 2;
+            r.Width = r.Width * 0.98f + mean * 0.02f;
+            r.Height = r.Height * 0.98f + mean * 0.02f;
+        }
+        r.Angle += r.Spin;
+        if (r.Alpha <= 0) {
+            // The later ripples move down one place, keeping their order; the one that
+            // lands here is handled next.
+            std::copy(Ripples.begin() + i + 1, Ripples.begin() + RippleCount + 1, Ripples.begin() + i);
+            Ripples[RippleCount] = Ripple{};
+            --RippleCount;
+            continue;
+        }
+        SizeQuad(RippleQuad, Round(r.Width), Round(r.Height));
+        TurnQuad(RippleQuad, r.Angle, 0);
+        DrawQuad(RippleQuad, Round(r.X - r.Width / 2), Round(r.Y - r.Height / 2), Round(r.Alpha));
+        ++i;
+    }
+    SetBlend(0);
 }

@@ -1,5 +1,5 @@
-// The ripples on the water of game 4. Game 4 fades, grows and draws them; the screens
-// empty the list.
+// The ripples on the water of game 4. Game 4's drawing fades, grows and draws them, so they
+// keep fading while its logic is paused; the screens empty the list.
 #pragma once
 #include <vector>
 
@@ -21,3 +21,6 @@ constexpr float RandomRippleAngle = -999999.0f;
 
 void ResetRipples();
 void AddRipple(float x, float y, float width, float height, float growth, float angle, float spin, int mode);
+// Fades, grows, rounds out and turns every ripple once, removes the faded ones and draws the
+// rest as light added to the water.
+void DrawRipples();

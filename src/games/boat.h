@@ -1,0 +1,30 @@
+// Game 4, the boat and rings: a small boat sails on scrolling water among five drifting,
+// spinning rings. Four rings carry the answer gems, one carries a bomb. The boat is steered
+// like a car (sideways pointer movement turns it, the held button opens the throttle), and
+// rings and the boat's wake leave ripples on the water.
+#pragma once
+
+#include "games/game_scene.h"
+
+// The boat: centre, speed in pixels a tick (0..3), bow direction in degrees (0 = up, growing
+// clockwise, kept within -360..360) and turn rate (-8..8; the heading turns 0.35 x it a tick).
+extern float BoatX, BoatY, BoatSpeed, Heading, TurnRate;
+
+// Scroll of the two water layers; they carry over between questions, as does the wave timer.
+extern float WaterX, WaterY;     // upper layer, 0..800
+extern float Water2X, Water2Y;   // lower layer, -900..0
+extern float WaveTimer;          // ticks to the next wave beat
+extern int WaveNow;              // 1 in the frame of a wave beat
+
+// The rings are the token list (games/tokens.h): Kind 0 the bomb, 1..4 a gem, -1 spent.
+// The ripples are games/ripples.h's list; BoatVolume is the engine loop's target (app/sound_control.h).
+
+// The part of the surface the boat may sail while the question is open.
+constexpr float SailLeft = 60, SailTop = 60, SailRightMargin = 60, SailBottomMargin = 240;
+
+void BoatEnter();    // a fresh scene for the open question
+void BoatUpdate();   // one frame of the game's logic
+void BoatDraw();     // the scene, back to front (the ripples fade and grow here)
+void ResetBoat();    // start-up values of everything above
+
+extern const GameScene BoatScene;
