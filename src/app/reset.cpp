@@ -13,6 +13,7 @@
 #include "content/subject_content.h"
 #include "launcher/startup_window.h"
 #include "games/jumper.h"
+#include "games/rocket.h"
 #include "games/particles.h"
 #include "games/ripples.h"
 #include "games/shots.h"
@@ -49,4 +50,5 @@ void ResetGameState() {
     ResetShots();
     ResetRipples();
     ResetJumper();
+    ResetRocket();
 }
