@@ -151,8 +151,8 @@ void Foresee() {
     }
 }
 
-// The heading at which a bolt fired now meets token k between the two steps (at a place
-// where a gem answers, if asked), and the step it gets there.
+// The heading at which a bolt fired now meets token k by step `last` (at a place where a gem
+// answers, if asked), and the step it gets there.
 bool Intercept(int k, int last, bool answerable, float& heading, int& step) {
     const Point centre{static_cast<float>(CenterX), static_cast<float>(RocketCenterY)};
     for (int n = 1; n <= std::min(last, Horizon); ++n) {
@@ -236,7 +236,7 @@ Outcome Judge(float heading, int target, float aim, int choice) {
             if (Seen.kind[k] != choice) return Outcome::Useless;
     }
     if (answers) return Outcome::Answers;
-    if (hitsTarget) return Outcome::AtTarget;
+    if (hitsTarget && Seen.kind[target] == 0) return Outcome::AtTarget;
     // A rock in the line is broken out of the way once the nose points along it.
     if (onlyRocks && std::fabs(Wrap180(aim - heading)) < AimedWithin) return Outcome::ClearsLine;
     return Outcome::Useless;
