@@ -11,6 +11,7 @@
 #include "app/random.h"
 #include "app/reset.h"
 #include "busy_boat.h"
+#include "busy_rocket.h"
 #include "platform/fake/fake_native_window.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/fake_reset.h"
@@ -25,9 +26,10 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-void Measure(const char* what, int frames) {
+void Measure(const char* what, int frames, void (*beforeFrame)(int) = nullptr) {
     std::vector<double> times;
     for (int i = 0; i < frames; ++i) {
+        if (beforeFrame) beforeFrame(i);
         const auto start = Clock::now();
         if (!RunFrame()) break;
         times.push_back(Ms(Clock::now() - start));
@@ -77,6 +79,8 @@ inline int RunFrameBenchmark(int argc, char** argv) {
     Measure("game 5 with the panel", 300);
     std::printf("game 4: %d ripples alive\n", SetUpBusyBoat());
     Measure("game 4, busiest water", 150);
+    EnterBusyRocket();
+    Measure("game 2, 36 tokens and bolts", 300, KeepRocketBusy);
     ShutDownGame();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "games/coffins.h"
 #include "games/boat.h"
 #include "games/jumper.h"
+#include "games/rocket.h"
 #include "games/particles.h"
 #include "games/ripples.h"
 #include "games/shots.h"
@@ -53,4 +54,5 @@ void ResetGameState() {
     ResetJumper();
     ResetCoffins();
     ResetBoat();
+    ResetRocket();
 }

@@ -1,6 +1,6 @@
 #include "games/boat.h"
 
-float BoatX = 0, BoatY = 0, BoatSpeed = 0, Heading = 0, TurnRate = 0;
+float BoatX = 0, BoatY = 0, BoatSpeed = 0;
 float WaterX = 0, WaterY = 0;
 float Water2X = 0, Water2Y = 0;
 float WaveTimer = 0;
@@ -9,7 +9,8 @@ int WaveNow = 0;
 const GameScene BoatScene = {BoatEnter, BoatUpdate, BoatDraw};
 
 void ResetBoat() {
-    BoatX = BoatY = BoatSpeed = Heading = TurnRate = 0;
+    BoatX = BoatY = BoatSpeed = 0;
+    ResetSteering();
     WaterX = WaterY = 0;
     Water2X = Water2Y = 0;
     WaveTimer = 0;

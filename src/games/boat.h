@@ -5,10 +5,11 @@
 #pragma once
 
 #include "games/game_scene.h"
+#include "games/steering.h"
 
-// The boat: centre, speed in pixels a tick (0..3), bow direction in degrees (0 = up, growing
-// clockwise, kept within -360..360) and turn rate (-8..8; the heading turns 0.35 x it a tick).
-extern float BoatX, BoatY, BoatSpeed, Heading, TurnRate;
+// The boat: centre and speed in pixels a tick (0..3). Its bow is `Heading` (games/steering.h),
+// which turns by 0.35 x `TurnRate` a tick.
+extern float BoatX, BoatY, BoatSpeed;
 
 // Scroll of the two water layers; they carry over between questions, as does the wave timer.
 extern float WaterX, WaterY;     // upper layer, 0..800

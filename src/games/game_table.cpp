@@ -3,10 +3,11 @@
 #include "games/game_scene.h"
 #include "games/coffins.h"
 #include "games/jumper.h"
+#include "games/rocket.h"
 
 // Each game adds its scene here; a game not yet in the program has no entry.
 namespace {
-const GameScene* Scenes[6] = {nullptr, &JumperScene, nullptr, nullptr, &BoatScene, &CoffinsScene};
+const GameScene* Scenes[6] = {nullptr, &JumperScene, &RocketScene, nullptr, &BoatScene, &CoffinsScene};
 }
 
 const GameScene* GameSceneFor(int n) {

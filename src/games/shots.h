@@ -1,4 +1,5 @@
-// The laser bolts of game 2. Game 2 moves, tests and draws them; the screens empty the list.
+// The laser bolts of game 2. Game 2 fires them and flies them from its drawing; the screens
+// empty the list.
 #pragma once
 #include <vector>
 
@@ -10,5 +11,14 @@ struct Shot {
 extern std::vector<Shot> Shots;   // bolts in flight are 1..ShotCount; element 0 is never used
 extern int ShotCount;
 
+// Bolts fly 8 pixels a tick along their angle.
+constexpr float ShotSpeed = 8.0f;
+
+// How far a bolt at this angle moves along each axis in a frame of `ticks` ticks.
+void ShotStep(float angle, float ticks, float& dx, float& dy);
+
 void ResetShots();
 void AddShot(float x, float y, float angle);   // also plays the laser sound
+// One frame of every bolt in flight: it moves, breaks the rocks and answers by the gem it
+// hits, and is drawn unless it was spent or left the surface.
+void UpdateShots();

@@ -1,0 +1,5 @@
+#include "games/rocket.h"
+
+const GameScene RocketScene = {RocketEnter, RocketUpdate, RocketDraw};
+
+void ResetRocket() { ResetSteering(); }

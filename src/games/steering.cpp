@@ -1,0 +1,9 @@
+#include "games/steering.h"
+
+float Heading = 0;
+float TurnRate = 0;
+
+void ResetSteering() {
+    Heading = 0;
+    TurnRate = 0;
+}
