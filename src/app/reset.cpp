@@ -14,6 +14,8 @@
 #include "launcher/startup_window.h"
 #include "games/jumper.h"
 #include "games/particles.h"
+#include "games/player.h"
+#include "games/robot.h"
 #include "games/ripples.h"
 #include "games/shots.h"
 #include "games/tokens.h"
@@ -48,5 +50,7 @@ void ResetGameState() {
     ResetTokens();
     ResetShots();
     ResetRipples();
+    ResetPlayer();
     ResetJumper();
+    ResetRobot();
 }

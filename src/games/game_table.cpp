@@ -1,10 +1,11 @@
 #include "app/random.h"
 #include "games/game_scene.h"
 #include "games/jumper.h"
+#include "games/robot.h"
 
 // Each game adds its scene here; a game not yet in the program has no entry.
 namespace {
-const GameScene* Scenes[6] = {nullptr, &JumperScene, nullptr, nullptr, nullptr, nullptr};
+const GameScene* Scenes[6] = {nullptr, &JumperScene, nullptr, &RobotScene, nullptr, nullptr};
 }
 
 const GameScene* GameSceneFor(int n) {
