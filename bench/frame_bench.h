@@ -17,6 +17,7 @@
 #include "quiz/notepad.h"
 #include "quiz/screens.h"
 #include "quiz/tip.h"
+#include "busy_robot.h"
 
 namespace frame_bench {
 
@@ -71,6 +72,10 @@ inline int RunFrameBenchmark(int argc, char** argv) {
     EnterScreen(1);
     if (TipShown) CloseTip();
     Measure("game 1 with the panel", 300);
+    EnterScreen(3);
+    if (TipShown) CloseTip();
+    BusyRobot();
+    Measure("game 3 flying with the panel", 300);
     ShutDownGame();
     return 0;
 }
