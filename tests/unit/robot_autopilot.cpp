@@ -7,7 +7,6 @@
 #include "app/frame.h"
 #include "app/screen.h"
 #include "games/robot.h"
-#include "quiz/judgement.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // its drawing order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/catalogue.h"
@@ -13,7 +14,6 @@
 #include "platform/fake/fake_platform.h"
 #include "quiz/judgement.h"
 #include "render/blend.h"
-#include "render/mirror.h"
 
 namespace {
 
