@@ -19,6 +19,7 @@
 #include "quiz/notepad.h"
 #include "quiz/screens.h"
 #include "quiz/tip.h"
+#include "busy_robot.h"
 
 namespace frame_bench {
 
@@ -81,6 +82,10 @@ inline int RunFrameBenchmark(int argc, char** argv) {
     Measure("game 4, busiest water", 150);
     EnterBusyRocket();
     Measure("game 2, 36 tokens and bolts", 300, KeepRocketBusy);
+    EnterScreen(3);
+    if (TipShown) CloseTip();
+    BusyRobot();
+    Measure("game 3 flying with the panel", 300);
     ShutDownGame();
     return 0;
 }

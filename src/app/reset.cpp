@@ -17,6 +17,8 @@
 #include "games/jumper.h"
 #include "games/rocket.h"
 #include "games/particles.h"
+#include "games/player.h"
+#include "games/robot.h"
 #include "games/ripples.h"
 #include "games/shots.h"
 #include "games/tokens.h"
@@ -51,8 +53,10 @@ void ResetGameState() {
     ResetTokens();
     ResetShots();
     ResetRipples();
+    ResetPlayer();
     ResetJumper();
     ResetCoffins();
     ResetBoat();
     ResetRocket();
+    ResetRobot();
 }

@@ -3,11 +3,12 @@
 #include "games/game_scene.h"
 #include "games/coffins.h"
 #include "games/jumper.h"
+#include "games/robot.h"
 #include "games/rocket.h"
 
-// Each game adds its scene here; a game not yet in the program has no entry.
+// Each game adds its scene here.
 namespace {
-const GameScene* Scenes[6] = {nullptr, &JumperScene, &RocketScene, nullptr, &BoatScene, &CoffinsScene};
+const GameScene* Scenes[6] = {nullptr, &JumperScene, &RocketScene, &RobotScene, &BoatScene, &CoffinsScene};
 }
 
 const GameScene* GameSceneFor(int n) {

@@ -1,11 +1,5 @@
 #include "games/jumper.h"
 
-float PlayerX = 0, PlayerY = 0, PlayerVY = 0;
-int PlayerFacing = 0;
-int PlayerSprite = 0;
-int PlayerFrame = 0;
-float PlayerFrameTimer = 0;
-
 float ZombieX = 0;
 int ZombieGoingRight = 0;
 
@@ -19,11 +13,6 @@ int GemX[5], GemY[5];
 const GameScene JumperScene = {JumperEnter, JumperUpdate, JumperDraw};
 
 void ResetJumper() {
-    PlayerX = PlayerY = PlayerVY = 0;
-    PlayerFacing = 0;
-    PlayerSprite = 0;
-    PlayerFrame = 0;
-    PlayerFrameTimer = 0;
     ZombieX = 0;
     ZombieGoingRight = 0;
     ZombieFrame = 1;

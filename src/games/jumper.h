@@ -4,14 +4,8 @@
 #pragma once
 
 #include "games/game_scene.h"
+#include "games/player.h"   // the kid: PlayerY is the feet line, 548 on the ground
 #include "games/zombie.h"
-
-// The kid. PlayerY is the feet line (548 on the ground); the picture is drawn from PlayerX - 75.
-extern float PlayerX, PlayerY, PlayerVY;
-extern int PlayerFacing;          // 0 = facing right, 1 = facing left (mirrored)
-extern int PlayerSprite;          // current animation picture
-extern int PlayerFrame;
-extern float PlayerFrameTimer;
 
 extern float ZombieX;             // horizontal centre
 extern int ZombieGoingRight;   // its walk cycle is in games/zombie.h

@@ -8,6 +8,14 @@
 
 namespace {
 
+bool KidPicture(int quad) {
+    for (int q : IdleQuad)
+        if (q == quad) return true;
+    for (int q : WalkQuad)
+        if (q == quad) return true;
+    return quad == JumpQuad || quad == FallQuad || quad == DeadQuad;
+}
+
 bool GemPlaced(int k) { return !(GemX[k] == -1 && GemY[k] == -1); }
 
 // One row of platforms, left to right. A gap never follows a gap, so every gap can be
@@ -54,6 +62,13 @@ void JumperEnter() {
     // The picture carries over from the last question; on the very first entry there is none
     // yet, so the kid stands idle behind the tip bubble instead of being missing.
     if (PlayerSprite == 0) PlayerSprite = IdleQuad[0];
+    // The animation state is shared with another game's character. When it left its own
+    // picture behind, or a frame the kid's pictures do not have (such as -1), the kid
+    // starts idle at frame 0.
+    if (!KidPicture(PlayerSprite) || PlayerFrame < 0 || PlayerFrame > 7) {
+        PlayerSprite = IdleQuad[0];
+        PlayerFrame = 0;
+    }
     ZombieX = static_cast<float>(ScreenWidth + 80);
     ZombieGoingRight = 0;
     ZombieFrame = 1;

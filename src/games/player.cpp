@@ -1,0 +1,15 @@
+#include "games/player.h"
+
+float PlayerX = 0, PlayerY = 0, PlayerVY = 0;
+int PlayerFacing = 0;
+int PlayerSprite = 0;
+int PlayerFrame = 0;
+float PlayerFrameTimer = 0;
+
+void ResetPlayer() {
+    PlayerX = PlayerY = PlayerVY = 0;
+    PlayerFacing = 0;
+    PlayerSprite = 0;
+    PlayerFrame = 0;
+    PlayerFrameTimer = 0;
+}

@@ -1,0 +1,13 @@
+// The player character that games 1 and 3 both move: the kid of game 1 and the robot of
+// game 3 stand on the same spot and share one animation state, which each game's set-up
+// carries over from question to question.
+#pragma once
+
+// PlayerY is the feet line; the picture is drawn 75 pixels left of PlayerX.
+extern float PlayerX, PlayerY, PlayerVY;
+extern int PlayerFacing;          // 0 = facing right, 1 = facing left (mirrored)
+extern int PlayerSprite;          // current animation picture
+extern int PlayerFrame;           // frame in the current animation (the robot uses -1 too)
+extern float PlayerFrameTimer;    // ticks left in that frame
+
+void ResetPlayer();
