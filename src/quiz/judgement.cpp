@@ -8,7 +8,6 @@
 #include "app/screen.h"
 #include "app/sound_control.h"
 #include "content/subject_descriptor.h"
-#include "games/game_scene.h"
 #include "platform/video.h"
 #include "quiz/notepad.h"
 #include "quiz/panel.h"
@@ -101,7 +100,7 @@ void CountdownStep() {
 
 void AnswerOutcome() {
     if (ChosenAnswer == CorrectAnswer && QuestionForfeited == 0) {
-        if (RandomGameMode == 1) CurrentScreen = NextGameInProgram(CurrentScreen);
+        if (RandomGameMode == 1) CurrentScreen = CurrentScreen >= 5 ? 1 : CurrentScreen + 1;
         NextQuestion();   // after the twentieth this opens the report card instead
         ResetPanel();
         // Only a right answer in a game whose tip was already shown counts towards a revision

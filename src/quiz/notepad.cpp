@@ -7,7 +7,6 @@
 #include "app/rounding.h"
 #include "app/screen.h"
 #include "app/sound_control.h"
-#include "games/game_scene.h"
 #include "platform/video.h"
 #include "quiz/grading.h"
 #include "quiz/name_entry.h"
@@ -74,7 +73,7 @@ void CloseNotepad() {
         // The game starts whatever the name now is, even empty.
         if (PendingGame == 6) {
             RandomGameMode = 1;
-            PendingGame = RandomGameInProgram();
+            PendingGame = Random(4) + 1;
         }
         NameEntryOpen = 0;
         EnterScreen(PendingGame);

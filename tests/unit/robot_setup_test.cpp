@@ -38,8 +38,7 @@ protected:
 };
 
 TEST_F(RobotSetUp, GameThreeIsInTheProgram) {
-    ASSERT_TRUE(GameInProgram(3));
-    EXPECT_EQ(GameSceneFor(3), &RobotScene);
+    ASSERT_EQ(GameSceneFor(3), &RobotScene);
     EXPECT_EQ(RobotScene.Enter, &RobotEnter);
     EXPECT_EQ(RobotScene.Update, &RobotUpdate);
     EXPECT_EQ(RobotScene.Draw, &RobotDraw);

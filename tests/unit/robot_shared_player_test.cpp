@@ -5,10 +5,9 @@
 #include "round_support.h"
 
 #include "app/catalogue.h"
-#include "games/game_scene.h"
 #include "games/jumper.h"
 #include "games/robot.h"
-#include "robot_autopilot.h"
+#include "every_autopilot.h"
 
 namespace {
 
@@ -88,18 +87,10 @@ TEST(SharedPlayerSetUp, KidStartsIdleAtFrameZeroAfterAnotherCharacter) {
 
 class SharedPlayer : public GameRound {
 protected:
-    const GameScene* saved[6] = {};
-
     void SetUp() override {
-        for (int n = 1; n <= 5; ++n) saved[n] = GameSceneFor(n);
         GameRound::SetUp();
-        ResetRobotAutopilot();
+        ResetEveryAutopilot();
         GiveTheCharactersPictures();
-    }
-
-    void TearDown() override {
-        for (int n = 1; n <= 5; ++n) SetGameScene(n, saved[n]);
-        GameRound::TearDown();
     }
 
     static void ClearTheSky() {
@@ -194,17 +185,8 @@ TEST_F(SharedPlayer, GameOneWalkingThenGameThree) {
     PlayAs(RobotPicture, {}, 60);
 }
 
-// "Mix!" moves on to the next game after every right answer. Games 4 and 5 are stood in for
-// by scenes that answer right at once and touch nothing else.
-void AnswerRightAway() {
-    if (QuestionOpen == 1) SubmitAnswer(CorrectAnswer);
-}
-
+// "Mix!" moves on to the next game after every right answer: 3, 4, 5, then 1.
 TEST_F(SharedPlayer, MixFromGameThreeThroughFourAndFiveToGameOne) {
-    static const GameScene standIn{nullptr, AnswerRightAway, nullptr};
-    SetGameScene(4, &standIn);
-    SetGameScene(5, &standIn);
-
     // "Mix!" picks a game at random; go back to the hub until it picks game 3.
     StudentName = "Ann";
     for (int tries = 0; tries < 60 && CurrentScreen != 3; ++tries) {
@@ -220,8 +202,8 @@ TEST_F(SharedPlayer, MixFromGameThreeThroughFourAndFiveToGameOne) {
     std::vector<int> games = {3};
     std::vector<int> entrySprites;   // the character's picture as each game came up
     std::vector<int> entryFrames;
-    for (int i = 0; i < 20000 && games.size() < 4 && !HasFatalFailure(); ++i) {
-        StudentFrame([] { return RobotAutopilot(RobotGoal::Gem, CorrectAnswer); });
+    for (int i = 0; i < 100000 && games.size() < 4 && !HasFatalFailure(); ++i) {
+        StudentFrame(SteerToTheRightAnswer);
         if (CurrentScreen != games.back()) {
             games.push_back(CurrentScreen);
             entrySprites.push_back(PlayerSprite);

@@ -66,7 +66,6 @@ TEST_F(RocketSetUp, ElevenTokensStartClearOfTheRocketOverManySeeds) {
 
 TEST_F(RocketSetUp, BlastButtonHasAScene) {
     EXPECT_EQ(GameSceneFor(2), &RocketScene);
-    EXPECT_TRUE(GameInProgram(2));
 }
 
 TEST_F(RocketSetUp, SceneIsDrawnBackToFront) {
