@@ -1,5 +1,7 @@
 #include "content/question_bank.h"
 
+#include <utility>
+
 #include "app/random.h"
 #include "content/text_lines.h"
 #include "content/windows1252.h"
@@ -37,21 +39,38 @@ void ParseQuestions(const unsigned char* data, std::size_t size, std::vector<Que
     }
 }
 
-bool LoadQuestions(const std::string& path) {
-    QuestionCount = 0;
+namespace {
+
+// Reads and parses the file; the messages say what went wrong. With keepOld, a failure leaves
+// the bank and its count exactly as they were.
+bool ReadQuestionFile(const std::string& path, bool keepOld) {
     std::vector<unsigned char> bytes;
     if (!ReadWholeFile(path, bytes)) {
+        if (!keepOld) QuestionCount = 0;
         ShowMessageBox("Error", "Could not read question file.. " + path);
         return false;
     }
+    std::vector<BankQuestion> oldBank;
+    const int oldCount = QuestionCount;
+    if (keepOld) oldBank = QuestionBank;
     ParseQuestions(bytes.data(), bytes.size());
     if (QuestionCount == 0) {
+        if (keepOld) {
+            QuestionBank = std::move(oldBank);
+            QuestionCount = oldCount;
+        }
         ShowMessageBox("Error", "The question file holds no questions: " + path);
         return false;
     }
     QuestionCursor = Random(QuestionCount - 1) + 1;
     return true;
 }
+
+}  // namespace
+
+bool LoadQuestions(const std::string& path) { return ReadQuestionFile(path, false); }
+
+bool ReloadQuestions(const std::string& path) { return ReadQuestionFile(path, true); }
 
 void ResetQuestionBank() {
     QuestionBank.assign(1, BankQuestion());
