@@ -1,7 +1,5 @@
 #include "content/question_bank.h"
 
-#include <utility>
-
 #include "app/random.h"
 #include "content/text_lines.h"
 #include "content/windows1252.h"
@@ -50,15 +48,11 @@ bool ReadQuestionFile(const std::string& path, bool keepOld) {
         ShowMessageBox("Error", "Could not read question file.. " + path);
         return false;
     }
-    std::vector<BankQuestion> oldBank;
+    // A file without a single block writes no entry, so the old questions are still in place.
     const int oldCount = QuestionCount;
-    if (keepOld) oldBank = QuestionBank;
     ParseQuestions(bytes.data(), bytes.size());
     if (QuestionCount == 0) {
-        if (keepOld) {
-            QuestionBank = std::move(oldBank);
-            QuestionCount = oldCount;
-        }
+        if (keepOld) QuestionCount = oldCount;
         ShowMessageBox("Error", "The question file holds no questions: " + path);
         return false;
     }
