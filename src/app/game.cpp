@@ -9,6 +9,7 @@
 #include "app/catalogue.h"
 #include "app/frame.h"
 #include "app/keys.h"
+#include "app/random.h"
 #include "app/reset.h"
 #include "app/screen.h"
 #include "app/sound_control.h"
@@ -21,6 +22,7 @@
 #include "platform/input.h"
 #include "platform/messages.h"
 #include "platform/sound.h"
+#include "platform/stop_signals.h"
 #include "platform/video.h"
 #include "quiz/judgement.h"
 #include "quiz/notepad.h"
@@ -56,12 +58,12 @@ void ChooseWorkingFolder(const char* programPath) {
 }
 
 // F6: read the question file again and show the question at the same index with its new text.
-bool ReloadQuestions() {
+// A file that cannot be read or holds no question keeps the question on show; its message says why.
+void ReadQuestionsAgain() {
     const int saved = QuestionCursor;
-    if (!LoadQuestions(QuestionFilePath)) return false;
+    if (!ReloadQuestions(QuestionFilePath)) return;
     QuestionCursor = saved - 1;
     NextQuestion();
-    return true;
 }
 
 }  // namespace
@@ -89,6 +91,7 @@ bool StartProgram() {
     LoadSounds();
 
     if (RunStartupWindow() < 2) return false;
+    if (StopRequested()) return false;   // asked to stop while the options window was up
 
     if (!InitSprites()) {
         Fail("Sprite system can't be initialized");
@@ -155,7 +158,7 @@ bool RunFrame() {
     if (SurfaceActive()) {
         ReadKeyboard();
         if (KeyReleased(KeyF5)) NextQuestion();
-        if (KeyReleased(KeyF6) && !ReloadQuestions()) return false;
+        if (KeyReleased(KeyF6)) ReadQuestionsAgain();
     }
 
     PresentFrame();
@@ -165,6 +168,8 @@ bool RunFrame() {
 
     // A full-screen game ignores close requests: only the hub's exit button ends it.
     if (PollWindowClose() && Windowed == 1) return false;
+    // The system asking the program to stop (logging out, kill, Ctrl+C) ends it in either mode.
+    if (StopRequested()) return false;
     return true;
 }
 
@@ -176,6 +181,8 @@ void ShutDownGame() {
 void RunGame(const char* programPath) {
     ChooseWorkingFolder(programPath);
     ResetGameState();
+    SeedRandomFromSystem();   // every run its own first question and its own scenes
+    CatchStopSignals();       // before the platform starts, so the game's own handling is kept
     if (StartProgram())
         while (RunFrame()) {
         }

@@ -8,11 +8,17 @@ namespace {
 unsigned char Down[256];
 unsigned char ReleaseMark[256];   // KeyReleased saw the key down
 unsigned char TypeMark[256];      // TypedText saw the key down
+std::string FrameText;            // text that came with no key press of its own, read with this frame's keys
 
 bool Valid(int key) { return key >= 0 && key < 256; }
 }  // namespace
 
-void ReadKeyboard() { ReadKeyboardState(Down); }
+// Text without a key press of its own belongs to the frame it arrives in: it is typed if
+// TypedText asks before the next reading, and gone after it, as a key released unseen would be.
+void ReadKeyboard() {
+    ReadKeyboardState(Down);
+    FrameText = TakeTypedText();
+}
 
 int KeyDown(int key) { return Valid(key) && Down[key] ? 1 : 0; }
 
@@ -41,6 +47,9 @@ std::string TypedText() {
             if (ch > 0 && ch < 256) typed += static_cast<char>(ch);
         }
     }
+    // After the keys released, the text that came without key presses, in its own order.
+    typed += FrameText;
+    FrameText.clear();
     return typed;
 }
 
@@ -48,4 +57,5 @@ void ResetKeys() {
     std::memset(Down, 0, sizeof Down);
     std::memset(ReleaseMark, 0, sizeof ReleaseMark);
     std::memset(TypeMark, 0, sizeof TypeMark);
+    FrameText.clear();
 }

@@ -1,5 +1,6 @@
 #include "app/random.h"
 
+#include <chrono>
 #include <random>
 
 namespace {
@@ -12,3 +13,17 @@ int Random(int n) {
 }
 
 void SeedRandom(unsigned seed) { Generator.seed(seed); }
+
+void SeedRandomFromSystem() {
+    // The whole state of the generator is filled, not just 32 bits of it.
+    try {
+        std::random_device entropy;
+        std::seed_seq seeds{entropy(), entropy(), entropy(), entropy(), entropy(), entropy(), entropy(), entropy()};
+        Generator.seed(seeds);
+    } catch (const std::exception&) {
+        // No entropy source at all: the clock still differs from one run to the next.
+        const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+        std::seed_seq seeds{static_cast<unsigned>(now), static_cast<unsigned>(now >> 32)};
+        Generator.seed(seeds);
+    }
+}

@@ -37,21 +37,34 @@ void ParseQuestions(const unsigned char* data, std::size_t size, std::vector<Que
     }
 }
 
-bool LoadQuestions(const std::string& path) {
-    QuestionCount = 0;
+namespace {
+
+// Reads and parses the file; the messages say what went wrong. With keepOld, a failure leaves
+// the bank and its count exactly as they were.
+bool ReadQuestionFile(const std::string& path, bool keepOld) {
     std::vector<unsigned char> bytes;
     if (!ReadWholeFile(path, bytes)) {
+        if (!keepOld) QuestionCount = 0;
         ShowMessageBox("Error", "Could not read question file.. " + path);
         return false;
     }
+    // A file without a single block writes no entry, so the old questions are still in place.
+    const int oldCount = QuestionCount;
     ParseQuestions(bytes.data(), bytes.size());
     if (QuestionCount == 0) {
+        if (keepOld) QuestionCount = oldCount;
         ShowMessageBox("Error", "The question file holds no questions: " + path);
         return false;
     }
     QuestionCursor = Random(QuestionCount - 1) + 1;
     return true;
 }
+
+}  // namespace
+
+bool LoadQuestions(const std::string& path) { return ReadQuestionFile(path, false); }
+
+bool ReloadQuestions(const std::string& path) { return ReadQuestionFile(path, true); }
 
 void ResetQuestionBank() {
     QuestionBank.assign(1, BankQuestion());

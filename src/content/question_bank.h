@@ -32,5 +32,9 @@ void ParseQuestions(const unsigned char* data, std::size_t size, std::vector<Que
 // random question. A file that cannot be read, or that holds no question, is reported
 // in a message box and gives false: the game cannot go on without questions.
 bool LoadQuestions(const std::string& path);
+// The same while the game runs (F6): the file may be caught half saved. A file that cannot be
+// read, or that holds no question, is reported and leaves the bank, QuestionCount and
+// QuestionCursor as they were, so the game goes on with the questions it had.
+bool ReloadQuestions(const std::string& path);
 
 void ResetQuestionBank();

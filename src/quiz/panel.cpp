@@ -26,6 +26,7 @@ namespace {
 
 constexpr int White = 0xFFFFFF;
 constexpr int ChalkGrey = 0x222222;   // the choice texts on the coloured buttons
+constexpr int HeartStep = 38;          // a heart's width, and the distance between hearts
 
 // Bottom bar and blackboard rise at a speed that itself eases in, frame by frame.
 void RiseBoard() {
@@ -59,7 +60,13 @@ void DrawScoreStrip() {
     SetBlend(1);
     DrawQuad(GreyQuad, 0, 0, 255);
     SetBlend(0);
-    for (int i = 1; i <= Lives; ++i) DrawQuad(LifeQuad, ScreenWidth - 44 - 38 * (i - 1), 4, 255);
+    // One heart per life from the top-right corner leftwards. The row stops at the surface's
+    // left edge: a pack may give any number of lives, and hearts off the surface show nothing.
+    for (int i = 1; i <= Lives; ++i) {
+        const int x = ScreenWidth - 44 - HeartStep * (i - 1);
+        if (x <= -HeartStep) break;
+        DrawQuad(LifeQuad, x, 4, 255);
+    }
     DrawText(MainFont, 4, 8, "Score: " + std::to_string(Score), 255, White, 1.2f, FontDefault);
     DrawText(MainFont, static_cast<float>(CenterX - 50), 8, std::to_string(std::min(QuestionNumber, 20)) + " / 20",
              255, White, 1.2f, FontDefault);

@@ -76,4 +76,26 @@ TEST_F(Keys, NumberPadTypesDigitsAndTheLayoutGivesTheRest) {
     EXPECT_EQ(TypedText(), "\xE9" "7.");
 }
 
+// Text without key presses of its own comes after the released keys' characters, in the
+// order it arrived, and only in the frame whose reading brought it.
+TEST_F(Keys, TextWithoutKeyPressesBelongsToTheFrameThatReadIt) {
+    Frame(30, true);
+    TypedText();
+    FakeTypeText("L\xE9");
+    FakeTypeText("a");
+    Frame(30, false);
+    EXPECT_EQ(TypedText(), "aL\xE9" "a");
+    EXPECT_EQ(TypedText(), "");
+
+    FakeTypeText("x");
+    ReadKeyboard();
+    ReadKeyboard();   // nobody asked in its frame
+    EXPECT_EQ(TypedText(), "");
+
+    FakeTypeText("y");
+    ReadKeyboard();
+    ResetKeys();
+    EXPECT_EQ(TypedText(), "");
+}
+
 }  // namespace

@@ -155,6 +155,46 @@ TEST_F(QuestionFile, UnusableFilesAreReportedWithThePath) {
     }
 }
 
+// A file caught half saved while the game runs must not take away the questions it has.
+TEST_F(QuestionFile, ReloadOfAnUnusableFileKeepsTheBankAndItsCursor) {
+    std::string seven;
+    for (int i = 1; i <= 7; ++i) seven += Block("Q", "Kept " + std::to_string(i), "2", "a", "b", "c", "d");
+    struct Case {
+        const char* name;
+        bool write;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"missing file", false, "", "Could not read question file.. subject\\q.dat"},
+        {"empty file", true, "", "The question file holds no questions: subject\\q.dat"},
+        {"only blank lines", true, "\r\n   \n\n", "The question file holds no questions: subject\\q.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(seven);
+        ASSERT_TRUE(LoadQuestions(QuestionFilePath));
+        QuestionCursor = 6;
+        std::filesystem::remove(folder / "subject" / "q.dat");
+        if (c.write) Write(c.bytes);
+        FakeMessages().clear();
+        EXPECT_FALSE(ReloadQuestions(QuestionFilePath));
+        ASSERT_EQ(FakeMessages().size(), 1u);
+        EXPECT_EQ(FakeMessages()[0].text, c.message);
+        EXPECT_EQ(QuestionCount, 7);
+        EXPECT_EQ(QuestionCursor, 6);
+        for (int i = 1; i <= 7; ++i) EXPECT_EQ(QuestionBank[i].Text, "Kept " + std::to_string(i));
+    }
+
+    // A usable file replaces the bank as at start-up.
+    Write(Block("Q", "New", "3", "a", "b", "c", "d"));
+    FakeMessages().clear();
+    EXPECT_TRUE(ReloadQuestions(QuestionFilePath));
+    EXPECT_TRUE(FakeMessages().empty());
+    EXPECT_EQ(QuestionCount, 1);
+    EXPECT_EQ(QuestionCursor, 1);
+    EXPECT_EQ(QuestionBank[1].Text, "New");
+}
+
 }  // namespace
 
 namespace {

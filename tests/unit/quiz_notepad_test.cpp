@@ -42,6 +42,25 @@ TEST_F(Notepad, TypingTheName) {
     EXPECT_EQ(StudentName, "\xC9");
 }
 
+// A school's on-screen keyboard types text without key presses of its own.
+TEST_F(Notepad, TypingTheNameWithoutKeyPresses) {
+    OpenNameEntry(1);
+    FakeTypeText("zo\xEB");
+    Frames(2);   // read with one frame's keys, typed in the next
+    FakeTypeText(" Jos\xE9");
+    Frames(2);
+    EXPECT_EQ(StudentName, "Zo\xEB Jos\xE9");
+
+    // A key released and text of its own in one frame: the key's letter, then the text.
+    StudentName = "L";
+    FakeSetKey(30, true);
+    Frames(1);
+    FakeSetKey(30, false);
+    FakeTypeText("\xE9");
+    Frames(2);
+    EXPECT_EQ(StudentName, "La\xE9");
+}
+
 TEST_F(Notepad, NameKeepsItsFirstNineteenCharacters) {
     OpenNameEntry(1);
     StudentName = "bcdefghijklmnopqrst";

@@ -73,6 +73,28 @@ TEST_F(Panel, OneHeartPerLifeFromTheRight) {
     }
 }
 
+// A pack may give any number of lives: the row of hearts ends at the surface's left edge.
+// The 27th heart still shows its right part; from the 28th on a heart would lie off the surface.
+TEST_F(Panel, HeartRowStopsAtTheSurfacesLeftEdge) {
+    struct Case {
+        int lives;
+        std::size_t hearts;
+        int lastX;
+    };
+    for (const Case& c : {Case{26, 26, 30}, Case{27, 27, -8}, Case{28, 27, -8}, Case{1000, 27, -8},
+                          Case{1000000000, 27, -8}, Case{2147483647, 27, -8}, Case{-5, 0, 0}}) {
+        SCOPED_TRACE(c.lives);
+        Lives = c.lives;
+        PanelFrame();
+        const std::vector<RecordedDraw> hearts = DrawsOf(LifeQuad);
+        ASSERT_EQ(hearts.size(), c.hearts);
+        for (std::size_t i = 0; i < hearts.size(); ++i) EXPECT_EQ(hearts[i].x, 980 - 38 * static_cast<int>(i));
+        if (!hearts.empty()) {
+            EXPECT_EQ(hearts.back().x, c.lastX);
+        }
+    }
+}
+
 TEST_F(Panel, ScoreAndQuestionCount) {
     struct Case {
         int score, question;

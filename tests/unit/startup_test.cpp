@@ -1,10 +1,15 @@
 // The program's start-up, its frame loop and its ways out, on the fake platform.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+#include <utility>
+
 #include "app/catalogue.h"
 #include "app/frame.h"
 #include "app/game.h"
 #include "app/keys.h"
+#include "app/random.h"
 #include "app/reset.h"
 #include "app/screen.h"
 #include "app/sound_control.h"
@@ -12,6 +17,7 @@
 #include "platform/fake/fake_native_window.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/files.h"
+#include "platform/stop_signals.h"
 #include "quiz/judgement.h"
 #include "quiz/notepad.h"
 #include "quiz/rounds.h"
@@ -203,15 +209,47 @@ TEST_F(Startup, ReloadOfAShorterFileShowsItsFirstQuestion) {
     EXPECT_EQ(QuestionText, "Short 1?");
 }
 
-TEST_F(Startup, ReloadOfAVanishedFileEndsTheProgramWithItsMessage) {
+// F6 at the moment an author's editor is rewriting the file: the game shows why nothing
+// changed and goes on with the question and the bank it had.
+TEST_F(Startup, ReloadOfAnUnreadableOrEmptyFileKeepsTheGameAndItsQuestion) {
     ASSERT_TRUE(Start());
-    std::filesystem::remove(folder.path / "subject/q.dat");
-    FakeSetKey(KeyF6, true);
-    ASSERT_TRUE(RunFrame());
-    FakeSetKey(KeyF6, false);
-    EXPECT_FALSE(RunFrame());
-    ASSERT_EQ(FakeMessages().size(), 1u);
-    EXPECT_EQ(FakeMessages()[0].text, "Could not read question file.. subject\\q.dat");
+    EnterScreen(1);
+    TapKey(KeyF5);
+    const std::string text = QuestionText;
+    const int cursor = QuestionCursor, number = QuestionNumber, correct = CorrectAnswer;
+    struct Case {
+        const char* name;
+        bool write;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"vanished", false, "", "Could not read question file.. subject\\q.dat"},
+        {"emptied", true, "", "The question file holds no questions: subject\\q.dat"},
+        {"blank lines only", true, "\r\n\r\n  \r\n", "The question file holds no questions: subject\\q.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(folder.path / "subject/q.dat");
+        if (c.write) folder.Write("subject/q.dat", c.bytes);
+        FakeMessages().clear();
+        TapKey(KeyF6);   // both frames of the tap must go on
+        ASSERT_EQ(FakeMessages().size(), 1u);
+        EXPECT_EQ(FakeMessages()[0].text, c.message);
+        EXPECT_EQ(QuestionText, text);
+        EXPECT_EQ(QuestionCursor, cursor);
+        EXPECT_EQ(QuestionNumber, number) << "no new question was presented";
+        EXPECT_EQ(CorrectAnswer, correct);
+        EXPECT_EQ(QuestionCount, 5);
+        EXPECT_EQ(CurrentScreen, 1);
+    }
+
+    // The bank kept is the one in use: F5 goes on to its next question.
+    TapKey(KeyF5);
+    EXPECT_EQ(QuestionText, "Question " + std::to_string(cursor % 5 + 1) + "?");
+    // Once the file is whole again, F6 reads it.
+    folder.Write("subject/q.dat", Questions(5, "Saved"));
+    TapKey(KeyF6);
+    EXPECT_EQ(QuestionText, "Saved " + std::to_string(cursor % 5 + 1) + "?");
 }
 
 TEST_F(Startup, KeysAreIgnoredWhileTheWindowIsInactive) {
@@ -249,6 +287,67 @@ TEST_F(Startup, ClosingTheWindowEndsTheProgramButFullScreenIgnoresIt) {
     EXPECT_FALSE(FakeSurfaceWindowed());
     FakeRequestClose();
     EXPECT_TRUE(RunFrame());
+}
+
+// A desktop logging out, `kill` or Ctrl+C ends the game through its own shutdown, in a window
+// and in full screen alike (where the close box is ignored).
+TEST_F(Startup, StopSignalsEndTheLoopInAWindowAndInFullScreen) {
+    const std::pair<const char*, int> signals[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}};
+    for (bool windowed : {true, false}) {
+        for (const auto& [name, number] : signals) {
+            SCOPED_TRACE(std::string(name) + (windowed ? " in a window" : " in full screen"));
+            ShutDownGame();
+            FakePlatformReset();
+            ResetGameState();
+            FakeSetProfileFolder(profile.path.string());
+            if (!windowed) FakeClickControl(3);   // "Full-Screen"
+            ASSERT_TRUE(Start());
+            ASSERT_EQ(FakeSurfaceWindowed(), windowed);
+            CatchStopSignals();
+            Frames(3);
+            EnterScreen(1);
+            Frames(3);
+            std::raise(number);   // caught: the test process lives on
+            EXPECT_TRUE(StopRequested());
+            EXPECT_FALSE(RunFrame());
+            EXPECT_TRUE(FakeMessages().empty());
+            ReleaseStopSignals();
+        }
+    }
+}
+
+TEST_F(Startup, StopSignalDuringTheOptionsWindowOpensNoSurface) {
+    CatchStopSignals();
+    std::raise(SIGTERM);
+    EXPECT_FALSE(Start());
+    EXPECT_FALSE(FakeSurfaceOpen());
+    EXPECT_TRUE(FakeMessages().empty());
+    ReleaseStopSignals();
+}
+
+// Every run of the real program starts where the one before it did not: the generator is
+// seeded from the system. Each run here starts from the generator's state at process start,
+// as a freshly started program would, and is closed at its first frame.
+TEST_F(Startup, EachRunOfTheProgramStartsOnItsOwnQuestion) {
+    folder.Write("subject/q.dat", Questions(1000));
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path);   // the program finds its working folder here
+    std::pair<std::string, int> runs[2];
+    for (auto& run : runs) {
+        FakePlatformReset();
+        FakeSetProfileFolder(profile.path.string());
+        FakeClickControl(10);   // "Start >>"
+        FakeRequestClose();     // read at the end of the first frame
+        SeedRandom(12345);      // the state every new process starts in
+        RunGame(nullptr);
+        ASSERT_FALSE(QuestionText.empty()) << "the program did not reach its first question";
+        run = {QuestionText, Random(1000000000)};
+    }
+    std::filesystem::current_path(before);
+    SeedRandom(12345);
+    ReleaseStopSignals();
+    EXPECT_FALSE(runs[0].first.empty());
+    EXPECT_NE(runs[0], runs[1]) << "two runs began on " << runs[0].first << " and drew the same number";
 }
 
 }  // namespace

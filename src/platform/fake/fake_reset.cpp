@@ -1,5 +1,6 @@
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/fake_reset.h"
+#include "platform/stop_signals.h"
 
 void FakePlatformReset() {
     ResetFakeVideo();
@@ -8,4 +9,5 @@ void FakePlatformReset() {
     ResetFakeSound();
     ResetFakeMessages();
     ResetFakeNativeWindow();
+    ReleaseStopSignals();
 }

@@ -1,5 +1,6 @@
 // Scripted mouse and keyboard: tests set the state before each frame.
 #include <cstring>
+#include <string>
 
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/fake_reset.h"
@@ -16,6 +17,7 @@ bool Close = false;
 unsigned char Keys[256];
 int Characters[256];
 bool CharactersSet[256];
+std::string LooseText;
 
 // What a US keyboard gives without modifiers, by set-1 scan code.
 int UsCharacter(int code) {
@@ -40,6 +42,7 @@ void ResetFakeInput() {
     std::memset(Keys, 0, sizeof Keys);
     std::memset(Characters, 0, sizeof Characters);
     std::memset(CharactersSet, 0, sizeof CharactersSet);
+    LooseText.clear();
 }
 
 void FakeMoveMouse(float dx, float dy) {
@@ -56,6 +59,7 @@ void FakeSetKeyCharacter(int scanCode, int character) {
         CharactersSet[scanCode] = true;
     }
 }
+void FakeTypeText(const std::string& text) { LooseText += text; }
 void FakeRequestClose() { Close = true; }
 bool FakePointerCaptured() { return Captured; }
 int FakePointerX() { return X; }
@@ -108,6 +112,12 @@ int KeyCharacter(int scanCode) {
         case 0xB5: return '/';
         default: return UsCharacter(scanCode);
     }
+}
+
+std::string TakeTypedText() {
+    std::string text;
+    text.swap(LooseText);
+    return text;
 }
 
 bool PollWindowClose() {

@@ -6,6 +6,7 @@
 
 #include "platform/gtk/gtk_session.h"
 #include "platform/messages.h"
+#include "platform/stop_signals.h"
 
 bool EnsureGtk() {
     static int state = -1;   // -1 not tried, 0 failed, 1 running
@@ -25,7 +26,23 @@ void ShowMessageBox(const std::string& title, const std::string& text) {
                                             text.c_str());
     gtk_window_set_title(GTK_WINDOW(box), title.c_str());
     gtk_window_set_position(GTK_WINDOW(box), GTK_WIN_POS_CENTER);
+    // A stop signal closes the box as its OK button would, so the program can end.
+    struct Watch {
+        GtkWidget* box;
+        bool answered;
+    } watch{box, false};
+    const guint timer = g_timeout_add(
+        100,
+        [](gpointer data) -> gboolean {
+            Watch* w = static_cast<Watch*>(data);
+            if (!StopRequested()) return G_SOURCE_CONTINUE;
+            w->answered = true;
+            gtk_dialog_response(GTK_DIALOG(w->box), GTK_RESPONSE_OK);
+            return G_SOURCE_REMOVE;
+        },
+        &watch);
     gtk_dialog_run(GTK_DIALOG(box));
+    if (!watch.answered) g_source_remove(timer);
     gtk_widget_destroy(box);
     FlushGtkEvents();
 }

@@ -10,6 +10,7 @@
 #include "platform/gtk/gtk_session.h"
 #include "platform/native_window.h"
 #include "platform/pictures.h"
+#include "platform/stop_signals.h"
 
 namespace {
 struct Control {
@@ -305,8 +306,12 @@ int WaitNativeEvent() {
         gtk_widget_show_all(Window);
         gtk_window_present(GTK_WINDOW(Window));
     }
-    while (Events.empty() && Window) gtk_main_iteration();
-    if (Events.empty()) return NativeCloseEvent;
+    // A stop signal sets only a flag: a timer wakes the wait now and then to look at it,
+    // and a stop is answered as the close box is.
+    const guint wake = g_timeout_add(100, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+    while (Events.empty() && Window && !StopRequested()) gtk_main_iteration();
+    g_source_remove(wake);
+    if (Events.empty() || StopRequested()) return NativeCloseEvent;
     int event = Events.front();
     Events.pop_front();
     return event;

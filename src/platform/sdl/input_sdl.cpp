@@ -18,8 +18,12 @@ bool ButtonDown = false;
 bool ButtonWentDown = false;   // a press since the last reading, so a quick click is never lost
 bool Captured = false;
 bool CloseRequested = false;
-SDL_Scancode LastPressed = SDL_SCANCODE_UNKNOWN;
+// The key whose press is the event just before the one being handled: SDL sends a key's
+// text right after its press, so only that key owns the text.
+SDL_Scancode PressedJustBefore = SDL_SCANCODE_UNKNOWN;
 unsigned char Characters[256];   // the character each key gave when last pressed
+std::string LooseText;           // text with no key press of its own, not yet taken
+constexpr std::size_t LooseTextLimit = 256;   // nobody reads it while the surface is inactive
 
 // SDL scancode -> PC set-1 scan code (extended keys as 0x80 + code).
 int SetOneCode(SDL_Scancode s) {
@@ -99,14 +103,26 @@ int SetOneCode(SDL_Scancode s) {
     return (s >= 0 && s < SDL_NUM_SCANCODES) ? table[s] : 0;
 }
 
-// One character of typed UTF-8 text in Windows-1252, 0 when it has none there.
-int ToWindows1252(const char* text) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+// The next character of typed UTF-8 text in Windows-1252, 0 when it has none there;
+// p moves past the character (and past a broken byte alone).
+int NextWindows1252(const unsigned char*& p) {
     unsigned code = 0;
-    if (p[0] < 0x80) code = p[0];
-    else if ((p[0] & 0xE0) == 0xC0 && p[1]) code = ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
-    else if ((p[0] & 0xF0) == 0xE0 && p[1] && p[2]) code = ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
-    else return 0;
+    if (p[0] < 0x80) {
+        code = p[0];
+        p += 1;
+    } else if ((p[0] & 0xE0) == 0xC0 && (p[1] & 0xC0) == 0x80) {
+        code = ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
+        p += 2;
+    } else if ((p[0] & 0xF0) == 0xE0 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+        code = ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+        p += 3;
+    } else if ((p[0] & 0xF8) == 0xF0 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80 && (p[3] & 0xC0) == 0x80) {
+        p += 4;   // beyond the code page
+        return 0;
+    } else {
+        p += 1;
+        return 0;
+    }
     if (code >= 0x20 && code < 0x7F) return static_cast<int>(code);
     if (code >= 0xA0 && code <= 0xFF) return static_cast<int>(code);
     static const unsigned short high[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -118,9 +134,26 @@ int ToWindows1252(const char* text) {
     return 0;
 }
 
+// Text that came right after a key's press is that key's character (its first character,
+// as a key types one); any other text is typed as it arrives.
+void TakeText(const char* text, SDL_Scancode pressed) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    const int code = SetOneCode(pressed);
+    if (code > 0) {
+        if (*p) Characters[code] = static_cast<unsigned char>(NextWindows1252(p));
+        return;
+    }
+    while (*p) {
+        const int ch = NextWindows1252(p);
+        if (ch > 0 && LooseText.size() < LooseTextLimit) LooseText += static_cast<char>(ch);
+    }
+}
+
 void Pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        const SDL_Scancode pressed = PressedJustBefore;
+        PressedJustBefore = SDL_SCANCODE_UNKNOWN;
         switch (event.type) {
             case SDL_QUIT: CloseRequested = true; break;
             case SDL_WINDOWEVENT:
@@ -139,15 +172,21 @@ void Pump() {
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT) ButtonDown = false;
                 break;
-            case SDL_KEYDOWN:
-                if (!event.key.repeat) LastPressed = event.key.keysym.scancode;
-                break;
-            case SDL_TEXTINPUT: {
-                int code = SetOneCode(LastPressed);
-                int ch = ToWindows1252(event.text.text);
-                if (code > 0 && ch > 0) Characters[code] = static_cast<unsigned char>(ch);
+            case SDL_KEYDOWN: {
+                // Shift, Ctrl, Alt and the lock keys type nothing of their own: text that
+                // follows one of them alone came without a key press.
+                const SDL_Scancode key = event.key.keysym.scancode;
+                const bool modifier = (key >= SDL_SCANCODE_LCTRL && key <= SDL_SCANCODE_RGUI) ||
+                                      key == SDL_SCANCODE_CAPSLOCK || key == SDL_SCANCODE_NUMLOCKCLEAR ||
+                                      key == SDL_SCANCODE_SCROLLLOCK;
+                PressedJustBefore = modifier ? SDL_SCANCODE_UNKNOWN : key;
+                // A new press forgets the character of the last one (a dead key gives none);
+                // a held key's repeats keep it.
+                const int code = SetOneCode(PressedJustBefore);
+                if (!event.key.repeat && code > 0) Characters[code] = 0;
                 break;
             }
+            case SDL_TEXTINPUT: TakeText(event.text.text, pressed); break;
             default: break;
         }
     }
@@ -227,6 +266,13 @@ int KeyCharacter(int scanCode) {
     }
     if (scanCode < 0 || scanCode > 255) return 0;
     return Characters[scanCode];
+}
+
+std::string TakeTypedText() {
+    Pump();
+    std::string text;
+    text.swap(LooseText);
+    return text;
 }
 
 bool PollWindowClose() {
