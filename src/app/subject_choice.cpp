@@ -109,7 +109,10 @@ bool ChooseSubject(const std::vector<std::string>& arguments) {
         for (const std::string& name : FolderNames(folder))
             if (*MissingPackFile(folder + name) == 0) names.insert(name);
     std::string installed;
-    for (const std::string& name : names) installed += (installed.empty() ? " " : ", ") + name;
+    for (const std::string& name : names) {
+        installed += installed.empty() ? " " : ", ";
+        installed += name;
+    }
     if (!installed.empty()) installed += '.';
     return Fail("There is no subject pack named \"" + Printable(choice) + "\". Looked for the folders:" + looked +
                 (installed.empty() ? std::string("\nNo subject packs are installed.")
