@@ -27,12 +27,13 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure
 
 # The package is built in a tree of its own, installed below /usr, with Debian's compiler and
-# linker flags (hardening included) and without the tests; CPack makes the .deb from the
+# linker flags alone (build type None, as Debian builds CMake packages: hardening included)
+# and without the tests; CPack makes the .deb from the
 # same install rules as `cmake --install`, and dpkg-shlibdeps finds its library dependencies.
 deb:
 	@scripts/install-deps
 	DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
-	cmake -S . -B $(DEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	cmake -S . -B $(DEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DQB_BUILD_TESTS=OFF \
 	  -DCMAKE_C_FLAGS="$$(dpkg-buildflags --get CFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \

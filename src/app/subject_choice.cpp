@@ -102,7 +102,8 @@ bool ChooseSubject(const std::vector<std::string>& arguments) {
     for (const std::string& folder : SubjectSearchFolders()) {
         const std::string pack = folder + choice;
         if (!choice.empty() && IsFolder(pack)) return UsePack(pack);
-        looked += "\n" + Printable(pack);
+        looked += '\n';
+        looked += Printable(pack);
     }
     std::set<std::string> names;
     for (const std::string& folder : SubjectSearchFolders())
@@ -114,9 +115,21 @@ bool ChooseSubject(const std::vector<std::string>& arguments) {
         installed += name;
     }
     if (!installed.empty()) installed += '.';
-    return Fail("There is no subject pack named \"" + Printable(choice) + "\". Looked for the folders:" + looked +
-                (installed.empty() ? std::string("\nNo subject packs are installed.")
-                                   : "\nInstalled subjects:" + Printable(installed)) +
-                (choice.empty() ? std::string()
-                                : "\nA pack folder anywhere else is given by its path, for example ./" + Printable(choice) + "."));
+    // Built piece by piece: GCC 12 at -O3 warns falsely about "text" + std::string temporaries.
+    std::string message = "There is no subject pack named \"";
+    message += Printable(choice);
+    message += "\". Looked for the folders:";
+    message += looked;
+    if (installed.empty()) {
+        message += "\nNo subject packs are installed.";
+    } else {
+        message += "\nInstalled subjects:";
+        message += Printable(installed);
+    }
+    if (!choice.empty()) {
+        message += "\nA pack folder anywhere else is given by its path, for example ./";
+        message += Printable(choice);
+        message += '.';
+    }
+    return Fail(message);
 }
