@@ -1,10 +1,8 @@
 // Start-up, the frame loop and shutdown. Every way out ends the process with exit code 0.
 #include "app/game.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <string>
+#include <vector>
 
 #include "app/catalogue.h"
 #include "app/frame.h"
@@ -13,6 +11,7 @@
 #include "app/reset.h"
 #include "app/screen.h"
 #include "app/sound_control.h"
+#include "app/subject_choice.h"
 #include "content/question_bank.h"
 #include "content/subject_descriptor.h"
 #include "games/particles.h"
@@ -40,21 +39,16 @@ namespace {
 
 void Fail(const std::string& message) { ShowMessageBox("Error", message); }
 
-bool FileExists(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0;
-}
-
-// The working folder holds subject/, graph/, audio/ and the font. It is the current
-// folder; a game started from elsewhere finds it beside the program.
+// The working folder holds graph/, audio/, the font and the default subject/: beside the
+// program in a build, or the installed data folder. The current folder plays no part.
 void ChooseWorkingFolder(const char* programPath) {
-    SetWorkingFolder("");
-    if (FileExists("subject/QBA.ini") || !programPath) return;
-    std::string folder = programPath;
-    const std::size_t slash = folder.rfind('/');
-    if (slash == std::string::npos) return;
-    folder.resize(slash + 1);
-    if (FileExists(folder + "subject/QBA.ini")) SetWorkingFolder(folder);
+    std::string folder = ProgramFolder();
+    if (folder.empty() && programPath) {   // no /proc: the path the program was started by
+        folder = programPath;
+        const std::size_t slash = folder.rfind('/');
+        folder.resize(slash == std::string::npos ? 0 : slash + 1);
+    }
+    SetWorkingFolder(FindGameFolder(folder));
 }
 
 // F6: read the question file again and show the question at the same index with its new text.
@@ -178,12 +172,16 @@ void ShutDownGame() {
     CloseVideo();
 }
 
-void RunGame(const char* programPath) {
-    ChooseWorkingFolder(programPath);
+bool BeginGame(const std::vector<std::string>& arguments) {
     ResetGameState();
     SeedRandomFromSystem();   // every run its own first question and its own scenes
     CatchStopSignals();       // before the platform starts, so the game's own handling is kept
-    if (StartProgram())
+    return ChooseSubject(arguments) && StartProgram();
+}
+
+void RunGame(const char* programPath, const std::vector<std::string>& arguments) {
+    ChooseWorkingFolder(programPath);
+    if (BeginGame(arguments))
         while (RunFrame()) {
         }
     ShutDownGame();

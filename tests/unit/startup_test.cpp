@@ -327,23 +327,21 @@ TEST_F(Startup, StopSignalDuringTheOptionsWindowOpensNoSurface) {
 
 // Every run of the real program starts where the one before it did not: the generator is
 // seeded from the system. Each run here starts from the generator's state at process start,
-// as a freshly started program would, and is closed at its first frame.
+// as a freshly started program would.
 TEST_F(Startup, EachRunOfTheProgramStartsOnItsOwnQuestion) {
     folder.Write("subject/q.dat", Questions(1000));
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path);   // the program finds its working folder here
     std::pair<std::string, int> runs[2];
     for (auto& run : runs) {
         FakePlatformReset();
         FakeSetProfileFolder(profile.path.string());
         FakeClickControl(10);   // "Start >>"
-        FakeRequestClose();     // read at the end of the first frame
         SeedRandom(12345);      // the state every new process starts in
-        RunGame(nullptr);
+        SetWorkingFolder(folder.path.string());
+        ASSERT_TRUE(BeginGame({}));
         ASSERT_FALSE(QuestionText.empty()) << "the program did not reach its first question";
         run = {QuestionText, Random(1000000000)};
+        ShutDownGame();
     }
-    std::filesystem::current_path(before);
     SeedRandom(12345);
     ReleaseStopSignals();
     EXPECT_FALSE(runs[0].first.empty());

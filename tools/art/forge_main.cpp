@@ -3,6 +3,7 @@
 //
 //   forge_art --banner FILE                 the banner only
 //   forge_art --game DIR [--review DIR]     DIR/graph/*.png, and the review pages
+//   forge_art --icons DIR                   the application icon, DIR/<n>x<n>/apps/quillbrook.png
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include "banner.h"
 #include "catalogue.h"
 #include "checks.h"
+#include "icon_art.h"
 #include "lettering.h"
 #include "png_out.h"
 #include "review.h"
@@ -54,7 +56,7 @@ bool ForgeGame(const std::string& gameDir, const std::string& reviewDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string bannerPath, gameDir, reviewDir;
+  std::string bannerPath, gameDir, reviewDir, iconDir;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--banner") == 0)
       bannerPath = argv[i + 1];
@@ -62,19 +64,22 @@ int main(int argc, char** argv) {
       gameDir = argv[i + 1];
     else if (std::strcmp(argv[i], "--review") == 0)
       reviewDir = argv[i + 1];
+    else if (std::strcmp(argv[i], "--icons") == 0)
+      iconDir = argv[i + 1];
     else {
       std::fprintf(stderr, "forge_art: unknown option %s\n", argv[i]);
       return 2;
     }
   }
-  if (bannerPath.empty() && gameDir.empty()) {
-    std::fprintf(stderr, "usage: forge_art --banner FILE | --game DIR [--review DIR]\n");
+  if (bannerPath.empty() && gameDir.empty() && iconDir.empty()) {
+    std::fprintf(stderr, "usage: forge_art --banner FILE | --game DIR [--review DIR] | --icons DIR\n");
     return 2;
   }
   if (!LoadFonts()) return 1;
   const auto start = std::chrono::steady_clock::now();
   bool ok = true;
   if (!bannerPath.empty()) ok = WritePng(bannerPath, DrawBanner(), false) && ok;
+  if (!iconDir.empty()) ok = WriteAppIcons(iconDir) && ok;
   if (!gameDir.empty()) {
     ok = ForgeGame(gameDir, reviewDir) && ok;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -1,12 +1,14 @@
 // quillbrook-pack: builds subject packs from their source and checks built packs.
 //   quillbrook-pack build SOURCE OUT
 //   quillbrook-pack check PACK [--font FILE] [--strict]
+//   quillbrook-pack install PACK [--name NAME] | list | remove NAME   (the user's own packs)
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "pack_build.h"
 #include "pack_check.h"
+#include "pack_install.h"
 
 namespace {
 
@@ -17,7 +19,14 @@ int Usage() {
                  "build  writes QBA.ini, q.dat, subject.png and revis01..05.png into OUT\n"
                  "check  reports every problem of a built pack as file:line: message;\n"
                  "       the font is Helv20.tf beside the pack's folder unless --font names it;\n"
-                 "       --strict counts warnings as errors\n");
+                 "       --strict counts warnings as errors\n"
+                 "       quillbrook-pack install PACK [--name NAME]\n"
+                 "       quillbrook-pack list\n"
+                 "       quillbrook-pack remove NAME\n"
+                 "install checks PACK and copies it into your own packs, with a menu launcher;\n"
+                 "       the game then plays it by its folder's name (or NAME)\n"
+                 "list   shows the packs the game can play by name\n"
+                 "remove takes one of your own packs out again\n");
     return 2;
 }
 
@@ -25,6 +34,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (const int status = RunUserPackCommand(args); status >= 0) return status;
     if (args.size() == 3 && args[0] == "build") {
         std::vector<SourceProblem> problems;
         bool ok = BuildPack(args[1], args[2], problems);

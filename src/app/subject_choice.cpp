@@ -1,0 +1,135 @@
+// Choosing the working folder and the subject pack when the game starts.
+#include "app/subject_choice.h"
+
+#include <filesystem>
+#include <set>
+
+#include "platform/files.h"
+#include "platform/messages.h"
+
+#ifndef QB_DATA_FROM_PROGRAM
+#define QB_DATA_FROM_PROGRAM "../share/games/quillbrook/"
+#endif
+
+const char* const DataFolderFromProgram = QB_DATA_FROM_PROGRAM;
+
+namespace {
+
+std::string WithSlash(const std::string& folder) {
+    if (!folder.empty() && folder.back() != '/') return folder + '/';
+    return folder;
+}
+
+// Message boxes show UTF-8; a name typed in another encoding must not garble the whole text,
+// so each byte that does not belong to a UTF-8 character is shown as "?".
+std::string Printable(const std::string& text) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        bool whole = length > 0 && i + length <= text.size() && !(length == 1 && lead < 0x20);
+        for (std::size_t k = 1; whole && k < length; ++k)
+            whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (whole && length == 2 && lead < 0xC2) whole = false;   // an over-long form
+        if (whole) {
+            out.append(text, i, length);
+            i += length;
+        } else {
+            out += '?';
+            ++i;
+        }
+    }
+    return out;
+}
+
+bool Fail(const std::string& message) {
+    ShowMessageBox("Error", message);
+    return false;
+}
+
+// A pack folder holds at least the descriptor and the question file; "" names the first
+// of them that is missing.
+const char* MissingPackFile(const std::string& folder) {
+    for (const char* file : {"QBA.ini", "q.dat"})
+        if (!IsFile(WithSlash(folder) + file)) return file;
+    return "";
+}
+
+bool UsePack(const std::string& folder) {
+    const std::string missing = MissingPackFile(folder);
+    if (!missing.empty())
+        return Fail("The folder " + Printable(folder) + " is not a subject pack: it has no " + missing + ".");
+    SetSubjectFolder(folder);
+    return true;
+}
+
+std::string InstalledSubjectsFolder() { return WorkingFolder() + "subjects/"; }
+
+}  // namespace
+
+std::string FindGameFolder(const std::string& programFolder) {
+    const std::string here = WithSlash(programFolder);
+    if (IsFile(here + "Helv20.tf") || IsFolder(here + "subject") || IsFolder(here + "graph")) return here;
+    // The program's own path has no links left in it, so ".." can be taken off by the letter.
+    const std::string installed = std::filesystem::path(here + DataFolderFromProgram).lexically_normal().string();
+    if (IsFolder(installed)) return WithSlash(installed);
+    return here;
+}
+
+std::vector<std::string> SubjectSearchFolders() {
+    std::vector<std::string> folders;
+    const std::string user = UserDataFolder();
+    if (!user.empty()) folders.push_back(user + "quillbrook/subjects/");
+    folders.push_back(InstalledSubjectsFolder());
+    return folders;
+}
+
+bool ChooseSubject(const std::vector<std::string>& arguments) {
+    SetSubjectFolder("");
+    if (arguments.empty()) return true;
+    if (arguments.size() > 1)
+        return Fail("Quillbrook Rizizer plays one subject at a time: give one pack name (such as science) "
+                    "or the folder of one pack.");
+
+    const std::string& choice = arguments[0];
+    if (choice.find('/') != std::string::npos || choice == "." || choice == "..") {
+        if (!IsFolder(choice)) return Fail("There is no subject pack folder " + Printable(choice) + ".");
+        return UsePack(choice);
+    }
+
+    std::string looked;
+    for (const std::string& folder : SubjectSearchFolders()) {
+        const std::string pack = folder + choice;
+        if (!choice.empty() && IsFolder(pack)) return UsePack(pack);
+        looked += '\n';
+        looked += Printable(pack);
+    }
+    std::set<std::string> names;
+    for (const std::string& folder : SubjectSearchFolders())
+        for (const std::string& name : FolderNames(folder))
+            if (*MissingPackFile(folder + name) == 0) names.insert(name);
+    std::string installed;
+    for (const std::string& name : names) {
+        installed += installed.empty() ? " " : ", ";
+        installed += name;
+    }
+    if (!installed.empty()) installed += '.';
+    // Built piece by piece: GCC 12 at -O3 warns falsely about "text" + std::string temporaries.
+    std::string message = "There is no subject pack named \"";
+    message += Printable(choice);
+    message += "\". Looked for the folders:";
+    message += looked;
+    if (installed.empty()) {
+        message += "\nNo subject packs are installed.";
+    } else {
+        message += "\nInstalled subjects:";
+        message += Printable(installed);
+    }
+    if (!choice.empty()) {
+        message += "\nA pack folder anywhere else is given by its path, for example ./";
+        message += Printable(choice);
+        message += '.';
+    }
+    return Fail(message);
+}

@@ -1,0 +1,195 @@
+// Where the game finds its data and which subject pack an argument chooses.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "app/game.h"
+#include "app/reset.h"
+#include "app/screen.h"
+#include "app/subject_choice.h"
+#include "content/question_bank.h"
+#include "content/windows1252.h"
+#include "platform/fake/fake_native_window.h"
+#include "platform/fake/fake_platform.h"
+#include "platform/files.h"
+#include "temp_folder.h"
+
+namespace {
+
+std::string Descriptor(const std::string& subject) {
+    return "Subject=" + subject + "\r\nVersion=1\r\nLives=3\r\nTip1=a\r\nTip2=b\r\nTip3=c\r\nTip4=d\r\nTip5=e\r\n";
+}
+
+std::string Questions(int count) {
+    std::string text;
+    for (int i = 1; i <= count; ++i) text += std::to_string(i) + "\r\nQ" + std::to_string(i) + "?\r\n1\r\nA\r\nB\r\nC\r\nD\r\n";
+    return text;
+}
+
+// Sets an environment variable for one test and puts the old value back afterwards.
+struct ScopedEnv {
+    std::string name;
+    std::optional<std::string> old;
+    ScopedEnv(const std::string& n, const char* value) : name(n) {
+        if (const char* v = std::getenv(n.c_str())) old = v;
+        if (value) setenv(n.c_str(), value, 1);
+        else unsetenv(n.c_str());
+    }
+    ~ScopedEnv() {
+        if (old) setenv(name.c_str(), old->c_str(), 1);
+        else unsetenv(name.c_str());
+    }
+};
+
+class SubjectChoice : public ::testing::Test {
+protected:
+    TempFolder data;   // the game's data folder
+    TempFolder user;   // $XDG_DATA_HOME
+    TempFolder elsewhere;
+    TempFolder profile;
+    std::optional<ScopedEnv> xdg;
+
+    void WritePack(const TempFolder& where, const std::string& folder, const std::string& subject, int questions) {
+        where.Write(folder + "/QBA.ini", Descriptor(subject));
+        where.Write(folder + "/q.dat", Questions(questions));
+    }
+
+    void SetUp() override {
+        FakePlatformReset();
+        ResetGameState();
+        data.Copy(std::string(QB_GAME_DIR) + "/Helv20.tf", "Helv20.tf");
+        WritePack(data, "subject", "Maths", 4);
+        WritePack(data, "subjects/maths", "Maths", 4);
+        WritePack(data, "subjects/geography", "Geography", 5);
+        WritePack(data, "subjects/science", "Science", 6);
+        data.Write("subjects/halfpack/QBA.ini", Descriptor("Half"));
+        WritePack(user, "quillbrook/subjects/science", "My Science", 7);
+        WritePack(user, "quillbrook/subjects/history", "History", 8);
+        user.Write("quillbrook/subjects/broken/notes.txt", "not a pack");
+        WritePack(elsewhere, "pack", "Music", 9);
+        xdg.emplace("XDG_DATA_HOME", user.path.c_str());
+        SetWorkingFolder(data.path.string());
+    }
+    void TearDown() override {
+        ShutDownGame();
+        SetWorkingFolder("");
+    }
+};
+
+TEST_F(SubjectChoice, ArgumentsChooseThePackOrSayWhatIsWrong) {
+    const std::string installed = data.Path("subjects/"), mine = user.Path("quillbrook/subjects/");
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string folder;    // the chosen pack, when it is chosen
+        std::string message;   // otherwise a part of the "Error" message
+    };
+    const Case cases[] = {
+        {{}, "", ""},
+        {{"geography"}, installed + "geography/", ""},
+        {{"science"}, mine + "science/", ""},   // the user's own pack comes first
+        {{"history"}, mine + "history/", ""},
+        {{elsewhere.Path("pack")}, elsewhere.Path("pack") + "/", ""},
+        {{elsewhere.Path("pack") + "/"}, elsewhere.Path("pack") + "/", ""},
+        {{"nosuch"}, "", "There is no subject pack named \"nosuch\". Looked for the folders:\n" + mine + "nosuch\n" +
+                             installed + "nosuch\nInstalled subjects: geography, history, maths, science.\n"
+                             "A pack folder anywhere else is given by its path, for example ./nosuch."},
+        {{"broken"}, "", "The folder " + mine + "broken is not a subject pack: it has no QBA.ini."},
+        {{"halfpack"}, "", "The folder " + installed + "halfpack is not a subject pack: it has no q.dat."},
+        {{elsewhere.Path("none")}, "", "There is no subject pack folder " + elsewhere.Path("none") + "."},
+        {{elsewhere.Path("")}, "", "is not a subject pack: it has no QBA.ini."},
+        {{""}, "", "There is no subject pack named \"\"."},
+        {{"science", "maths"}, "", "one subject at a time"},
+        {{"sci\xff\xfe" "ence"}, "", "There is no subject pack named \"sci??ence\"."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.empty() ? std::string("(none)") : c.arguments[0]);
+        FakePlatformReset();
+        SetSubjectFolder("left over");
+        const bool chosen = ChooseSubject(c.arguments);
+        EXPECT_EQ(chosen, c.message.empty());
+        EXPECT_EQ(SubjectFolder(), c.folder);
+        if (chosen) {
+            EXPECT_TRUE(FakeMessages().empty());
+        } else {
+            ASSERT_EQ(FakeMessages().size(), 1u);
+            EXPECT_EQ(FakeMessages()[0].title, "Error");
+            EXPECT_NE(FakeMessages()[0].text.find(c.message), std::string::npos) << FakeMessages()[0].text;
+            const std::string& text = FakeMessages()[0].text;
+            EXPECT_TRUE(IsValidUtf8(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
+        }
+    }
+}
+
+TEST_F(SubjectChoice, TheChosenPackIsWhatTheGamePlays) {
+    const std::pair<std::vector<std::string>, std::pair<const char*, int>> cases[] = {
+        {{}, {"Quillbrook Rizizer - Maths", 4}},
+        {{"geography"}, {"Quillbrook Rizizer - Geography", 5}},
+        {{"science"}, {"Quillbrook Rizizer - My Science", 7}},
+        {{elsewhere.Path("pack")}, {"Quillbrook Rizizer - Music", 9}},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        SCOPED_TRACE(expected.first);
+        FakePlatformReset();
+        ResetGameState();
+        FakeSetProfileFolder(profile.path.string());
+        ASSERT_TRUE(ChooseSubject(arguments));
+        FakeClickControl(10);   // "Start >>"
+        ASSERT_TRUE(StartProgram());
+        EXPECT_EQ(FakeSurfaceTitle(), expected.first);
+        EXPECT_EQ(QuestionCount, expected.second);
+        ShutDownGame();
+    }
+}
+
+TEST_F(SubjectChoice, UserPacksFollowTheDataHomeOrTheHomeFolder) {
+    ScopedEnv home("HOME", "/home/ann");
+    const std::pair<const char*, const char*> cases[] = {
+        {"/srv/data", "/srv/data/"},
+        {"/srv/data/", "/srv/data/"},
+        {"relative/data", "/home/ann/.local/share/"},   // only an absolute path counts
+        {"", "/home/ann/.local/share/"},
+        {nullptr, "/home/ann/.local/share/"},
+    };
+    for (const auto& [value, expected] : cases) {
+        SCOPED_TRACE(value ? value : "(unset)");
+        ScopedEnv set("XDG_DATA_HOME", value);
+        EXPECT_EQ(UserDataFolder(), expected);
+        EXPECT_EQ(SubjectSearchFolders().front(), std::string(expected) + "quillbrook/subjects/");
+    }
+    ScopedEnv noData("XDG_DATA_HOME", nullptr);
+    ScopedEnv noHome("HOME", nullptr);
+    EXPECT_EQ(UserDataFolder(), "");
+    EXPECT_EQ(SubjectSearchFolders(), std::vector<std::string>{data.Path("subjects/")});
+}
+
+TEST(GameFolder, FoundBesideTheProgramOrInTheInstalledPlace) {
+    TempFolder tree;
+    tree.Write("build/game/Helv20.tf", "font");
+    tree.Write("lonely/games/readme", "");
+    tree.Write("prefix/games/readme", "");
+    tree.Write(std::string("prefix/games/") + DataFolderFromProgram + "Helv20.tf", "font");
+    EXPECT_EQ(FindGameFolder(tree.Path("build/game")), tree.Path("build/game/"));
+    EXPECT_EQ(FindGameFolder(tree.Path("prefix/games/")),
+              (tree.path / "prefix/games" / DataFolderFromProgram).lexically_normal().string());
+    EXPECT_EQ(FindGameFolder(tree.Path("lonely/games")), tree.Path("lonely/games/"));
+    // The installed data folder has no ".." left in it: it is shown in messages.
+    EXPECT_EQ(FindGameFolder(tree.Path("prefix/games/")).find(".."), std::string::npos);
+}
+
+TEST(GameFolder, SubjectPathsGoToTheChosenPack) {
+    SetWorkingFolder("/data");
+    EXPECT_EQ(ResolveGamePath("subject\\q.dat"), "/data/subject/q.dat");
+    SetSubjectFolder("/home/ann/packs/history");
+    EXPECT_EQ(ResolveGamePath("subject\\q.dat"), "/home/ann/packs/history/q.dat");
+    EXPECT_EQ(ResolveGamePath("subject\\revis01.png"), "/home/ann/packs/history/revis01.png");
+    EXPECT_EQ(ResolveGamePath("graph\\boom.png"), "/data/graph/boom.png");
+    EXPECT_EQ(ResolveGamePath("subjects\\x"), "/data/subjects/x");
+    EXPECT_EQ(ResolveGamePath("docs\\subjects.html"), "/data/docs/subjects.html");
+    SetWorkingFolder("/other");   // a new working folder brings its own subject/ again
+    EXPECT_EQ(SubjectFolder(), "");
+    EXPECT_EQ(ResolveGamePath("subject\\q.dat"), "/other/subject/q.dat");
+    SetWorkingFolder("");
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+// The application icon that desktops show in menus and the task bar.
+#pragma once
+#include <string>
+
+#include "png_out.h"
+
+// The icon at size x size pixels, drawn afresh for each size so that small ones stay crisp.
+Pixels DrawAppIcon(int size);
+// Writes DIR/<n>x<n>/apps/quillbrook.png for every size the desktop theme wants.
+bool WriteAppIcons(const std::string& dir);
