@@ -12,14 +12,19 @@ WORK=$(mktemp -d)
 PID=""
 fail() { echo "FAIL: $*"; [ -n "$PID" ] && kill -KILL "$PID" 2>/dev/null; kill "$XVFB" 2>/dev/null; rm -rf "$WORK"; exit 1; }
 
-# QB_SMOKE_DISPLAY names a display number to use; otherwise the first free one from 90.
-DISPLAYNUM=${QB_SMOKE_DISPLAY:-}
-if [ -z "$DISPLAYNUM" ]; then
-  for n in $(seq 90 120); do [ -e /tmp/.X$n-lock ] || { DISPLAYNUM=$n; break; }; done
+# QB_SMOKE_DISPLAY names a display number to use; otherwise Xvfb picks a free one and says
+# which. It must not reset when one run's game closes, or the next start can find no display.
+if [ -n "${QB_SMOKE_DISPLAY:-}" ]; then
+  Xvfb :$QB_SMOKE_DISPLAY -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  XVFB=$!
+  export DISPLAY=:$QB_SMOKE_DISPLAY
+else
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+  XVFB=$!
+  for i in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+  [ -s "$WORK/display" ] || fail "Xvfb did not start"
+  export DISPLAY=:$(cat "$WORK/display")
 fi
-Xvfb :$DISPLAYNUM -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB=$!
-export DISPLAY=:$DISPLAYNUM
 for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 export SDL_AUDIODRIVER=dummy
 
