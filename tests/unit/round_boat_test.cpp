@@ -37,16 +37,7 @@ TEST_F(BoatRound, TwentyRightAnswersEarnTheTopGrade) {
 
     PlayUntilReport([] { return BoatGoal::Gem; });
 
-    ASSERT_EQ(ReportGrade, 1) << "grade AA";
-    EXPECT_EQ(CorrectCount, 20);
-    EXPECT_EQ(WrongCount, 0);
-    EXPECT_EQ(CurrentScreen, 4);
-    EXPECT_NE(ReportText.find("Name: Ann"), std::string::npos) << ReportText;
-    EXPECT_NE(ReportText.find("Questions Complete: 20/20"), std::string::npos) << ReportText;
-    EXPECT_NE(ReportText.find("Accuracy: 100%"), std::string::npos) << ReportText;
-    const std::vector<std::pair<int, int>> expectedPages = {{1, 2}, {2, 6}, {3, 10}, {4, 14}, {5, 18}};
-    EXPECT_EQ(revisionPages, expectedPages);
-    EXPECT_EQ(tipOpenings, 1) << "game 4's tip shows on its first entry only";
+    ExpectTopGrade(4);
 
     Click();
     EXPECT_EQ(CurrentScreen, 0);
@@ -58,16 +49,7 @@ TEST_F(BoatRound, SailingIntoTheBombLosesTheRound) {
     // Two right answers first, so that the report has something to count.
     PlayUntilReport([] { return CorrectCount < 2 ? BoatGoal::Gem : BoatGoal::Bomb; });
 
-    ASSERT_EQ(ReportGrade, 5) << "grade F";
-    EXPECT_EQ(CorrectCount, 2);
-    EXPECT_EQ(WrongCount, 3);
-    EXPECT_EQ(Lives, 0);
-    EXPECT_EQ(ChosenAnswer, 0) << "lost to the bomb, not to a wrong gem";
-    EXPECT_NE(ReportText.find("Questions Complete: 02/20"), std::string::npos) << ReportText;
-    EXPECT_NE(ReportText.find("Correct: 02"), std::string::npos) << ReportText;
-    EXPECT_NE(ReportText.find("Incorrect: 03"), std::string::npos) << ReportText;
-    const std::vector<std::pair<int, int>> expectedPages = {{1, 2}};
-    EXPECT_EQ(revisionPages, expectedPages);
+    ExpectLostToTheHazard();
 }
 
 // The bomb goes off once: the boat is gone, the ring floats on empty, and the engine dies away.
@@ -92,48 +74,20 @@ TEST_F(BoatRound, TheBombTakesTheBoatAndItsEngine) {
 }
 
 TEST_F(BoatRound, EscapeReturnsToTheHubFromEveryState) {
-    struct Case {
-        const char* what;
-        int framesOfPlay;    // after closing the tip; -1 keeps the tip up
-        bool untilAnswered;  // sail on until a right answer's countdown runs
-    };
-    const Case cases[] = {
-        {"tip bubble up", -1, false},
-        {"sailing", 120, false},
-        {"countdown running", 0, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EnterGameAsAnn(4);
-        if (c.framesOfPlay >= 0) {
-            Click();
-            ASSERT_EQ(TipShown, 0);
-            for (int i = 0; i < c.framesOfPlay; ++i) StudentFrame(BoatGoal::Gem);
-            ASSERT_EQ(QuestionOpen, 1);
-            if (c.framesOfPlay > 0) {
-                EXPECT_GT(BoatVolume, 0.0f) << "the engine is heard while sailing";
-            }
-        }
-        for (int i = 0; c.untilAnswered && i < 20000 && QuestionOpen == 1; ++i) StudentFrame(BoatGoal::Gem);
-        if (c.untilAnswered) {
-            ASSERT_EQ(ChosenAnswer, CorrectAnswer);
-            ASSERT_EQ(FeedbackActive, 1);
+    const auto sail = [] { return BoatAutopilot(BoatGoal::Gem, CorrectAnswer); };
+    for (EscapeFrom state : EveryEscapeState) {
+        SCOPED_TRACE(Describe(state));
+        ReachState(4, state, sail, sail);
+        if (state == EscapeFrom::Play) {
+            EXPECT_GT(BoatVolume, 0.0f) << "the engine is heard while sailing";
         }
         const int cursor = QuestionCursor;
 
         PressEscape();
-        EXPECT_EQ(CurrentScreen, 0);
-        EXPECT_EQ(TipShown, 0);
-        EXPECT_EQ(FeedbackActive, 0);
         // On the hub the engine is silent, whatever it was on the water.
         Press({});
         EXPECT_EQ(BoatVolume, 0.0f);
-
-        for (int i = 0; i < 700; ++i) Press({});
-        EXPECT_EQ(CurrentScreen, 0);
-        EXPECT_EQ(QuestionCursor, cursor);
-        EXPECT_EQ(NotepadOpen, 0);
-        EXPECT_EQ(CorrectCount, 0);
+        ExpectHubWithoutOutcome(cursor);
     }
 }
 

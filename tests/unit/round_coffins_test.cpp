@@ -13,11 +13,6 @@ namespace {
 class CoffinsRound : public GameRound {
 protected:
     int wandMissing = 0;   // frames of open play in which the pointer was not the wand
-    struct Answer {
-        int chosen, right;
-    };
-    std::vector<Answer> answers;   // every coffin opened, in order
-
     void SetUp() override {
         GameRound::SetUp();
         // The round's working folder has no artwork; the pointers get pictures of their own so
@@ -29,9 +24,7 @@ protected:
     }
 
     void StudentFrame(CoffinGoal goal) {
-        const int wasOpen = QuestionOpen;
         GameRound::StudentFrame([goal] { return CoffinsAutopilot(goal, CorrectAnswer); });
-        if (wasOpen == 1 && QuestionOpen == 0) answers.push_back({ChosenAnswer, CorrectAnswer});
         NoteThePointer();
     }
 
@@ -57,17 +50,8 @@ TEST_F(CoffinsRound, TwentyRightAnswersEarnTheTopGrade) {
 
     PlayUntilReport([] { return CoffinGoal::Colour; });
 
-    ASSERT_EQ(ReportGrade, 1) << "grade AA";
-    EXPECT_EQ(CorrectCount, 20);
-    EXPECT_EQ(WrongCount, 0);
-    EXPECT_EQ(answers.size(), 20u);
-    EXPECT_EQ(CurrentScreen, 5);
-    EXPECT_NE(ReportText.find("Name: Ann"), std::string::npos) << ReportText;
-    EXPECT_NE(ReportText.find("Questions Complete: 20/20"), std::string::npos) << ReportText;
-    EXPECT_NE(ReportText.find("Accuracy: 100%"), std::string::npos) << ReportText;
-    const std::vector<std::pair<int, int>> expectedPages = {{1, 2}, {2, 6}, {3, 10}, {4, 14}, {5, 18}};
-    EXPECT_EQ(revisionPages, expectedPages);
-    EXPECT_EQ(tipOpenings, 1) << "game 5's tip shows on its first entry only";
+    ExpectTopGrade(5);
+    EXPECT_EQ(endings.size(), 20u);
     EXPECT_EQ(wandMissing, 0) << "the wand comes back after the tip and every revision page";
     EXPECT_EQ(CurrentPointer.PointerQuad, GloveQuad) << "the report card takes the pointer";
 
@@ -87,12 +71,12 @@ TEST_F(CoffinsRound, WrongCoffinsLoseTheRound) {
     EXPECT_EQ(CorrectCount, 2);
     EXPECT_EQ(WrongCount, 3);
     EXPECT_EQ(Lives, 0);
-    ASSERT_EQ(answers.size(), 5u);
-    for (size_t i = 0; i < answers.size(); ++i) {
+    ASSERT_EQ(endings.size(), 5u);
+    for (size_t i = 0; i < endings.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_GE(answers[i].chosen, 1) << "every question ended with a coffin opened";
-        EXPECT_LE(answers[i].chosen, 4);
-        EXPECT_EQ(answers[i].chosen == answers[i].right, i < 2);
+        EXPECT_GE(endings[i].chosen, 1) << "every question ended with a coffin opened";
+        EXPECT_LE(endings[i].chosen, 4);
+        EXPECT_EQ(endings[i].chosen == endings[i].right, i < 2);
     }
     EXPECT_NE(ReportText.find("Questions Complete: 02/20"), std::string::npos) << ReportText;
     EXPECT_NE(ReportText.find("Correct: 02"), std::string::npos) << ReportText;
@@ -124,44 +108,16 @@ TEST_F(CoffinsRound, AWrongPickAsksTheSameQuestionAgainOverFourClosedCoffins) {
 }
 
 TEST_F(CoffinsRound, EscapeReturnsToTheHubFromEveryState) {
-    struct Case {
-        const char* what;
-        int framesOfPlay;     // after closing the tip; -1 keeps the tip up
-        bool untilAnswered;   // play on until a right answer's countdown runs
-    };
-    const Case cases[] = {
-        {"tip bubble up", -1, false},
-        {"playing", 5, false},
-        {"countdown running", 0, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EnterGameAsAnn(5);
-        if (c.framesOfPlay >= 0) {
-            Click();
-            ASSERT_EQ(TipShown, 0);
-            for (int i = 0; i < c.framesOfPlay; ++i) StudentFrame(CoffinGoal::Colour);
-            ASSERT_EQ(QuestionOpen, 1);
-        }
-        for (int i = 0; c.untilAnswered && i < 3000 && QuestionOpen == 1; ++i) StudentFrame(CoffinGoal::Colour);
-        if (c.untilAnswered) {
-            ASSERT_EQ(ChosenAnswer, CorrectAnswer);
-            ASSERT_EQ(FeedbackActive, 1);
-        }
+    for (EscapeFrom state : EveryEscapeState) {
+        SCOPED_TRACE(Describe(state));
+        // In play the wand drifts without clicking, so the question stays open.
+        ReachState(5, state, [] { return AutopilotInput{1, false, 1}; },
+                   [] { return CoffinsAutopilot(CoffinGoal::Colour, CorrectAnswer); });
         const int cursor = QuestionCursor;
 
         PressEscape();
-        EXPECT_EQ(CurrentScreen, 0);
-        EXPECT_EQ(TipShown, 0);
-        EXPECT_EQ(FeedbackActive, 0);
         EXPECT_EQ(CurrentPointer.PointerQuad, GloveQuad) << "the hub's glove, not the wand";
-
-        // An answer's countdown dropped by Escape has no outcome.
-        for (int i = 0; i < 700; ++i) Press({});
-        EXPECT_EQ(CurrentScreen, 0);
-        EXPECT_EQ(QuestionCursor, cursor);
-        EXPECT_EQ(NotepadOpen, 0);
-        EXPECT_EQ(CorrectCount, 0);
+        ExpectHubWithoutOutcome(cursor);
     }
 }
 

@@ -65,16 +65,7 @@ TEST_F(RobotRound, TwentyRightAnswersEarnTheTopGrade) {
         return RobotGoal::Gem;
     });
 
-    ASSERT_EQ(ReportGrade, 1) << "grade AA";
-    EXPECT_EQ(CorrectCount, 20);
-    EXPECT_EQ(WrongCount, 0);
-    EXPECT_EQ(CurrentScreen, 3);
-    EXPECT_NE(ReportText.find("Name: Ann"), std::string::npos) << ReportText;
-    EXPECT_NE(ReportText.find("Questions Complete: 20/20"), std::string::npos) << ReportText;
-    EXPECT_NE(ReportText.find("Accuracy: 100%"), std::string::npos) << ReportText;
-    const std::vector<std::pair<int, int>> expectedPages = {{1, 2}, {2, 6}, {3, 10}, {4, 14}, {5, 18}};
-    EXPECT_EQ(revisionPages, expectedPages);
-    EXPECT_EQ(tipOpenings, 1) << "game 3's tip shows on its first entry only";
+    ExpectTopGrade(3);
     EXPECT_GT(framesFlown, 500) << "gems hang in the air: the robot has to fly";
 
     // The report card leads back to the hub, where the counters start again.
@@ -98,58 +89,20 @@ TEST_F(RobotRound, FlyingIntoTheBombLosesTheRound) {
         wasForfeited = QuestionForfeited == 1;
     }
 
-    ASSERT_EQ(ReportGrade, 5) << "grade F";
+    ExpectLostToTheHazard();
     EXPECT_EQ(blasts, 3);
-    EXPECT_EQ(CorrectCount, 2);
-    EXPECT_EQ(WrongCount, 3);
-    EXPECT_EQ(Lives, 0);
-    EXPECT_EQ(ChosenAnswer, 0) << "lost to the bomb, not to a wrong gem";
-    EXPECT_NE(ReportText.find("Questions Complete: 02/20"), std::string::npos) << ReportText;
-    EXPECT_NE(ReportText.find("Incorrect: 03"), std::string::npos) << ReportText;
-    const std::vector<std::pair<int, int>> expectedPages = {{1, 2}};
-    EXPECT_EQ(revisionPages, expectedPages);
 }
 
 TEST_F(RobotRound, EscapeReturnsToTheHubFromEveryState) {
-    struct Case {
-        const char* what;
-        int framesOfPlay;       // after closing the tip; -1 keeps the tip up
-        bool untilAnswered;     // play on until a right answer's countdown runs
-    };
-    const Case cases[] = {
-        {"tip bubble up", -1, false},
-        {"playing", 120, false},
-        {"countdown running", 0, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EnterGameAsAnn(3);
-        if (c.framesOfPlay >= 0) {
-            Click();
-            ASSERT_EQ(TipShown, 0);
-            for (int i = 0; i < c.framesOfPlay; ++i) StudentFrame(RobotGoal::Gem);
-            ASSERT_EQ(QuestionOpen, 1);
-        }
-        for (int i = 0; c.untilAnswered && i < 5000 && QuestionOpen == 1; ++i) StudentFrame(RobotGoal::Gem);
-        if (c.untilAnswered) {
-            ASSERT_EQ(ChosenAnswer, CorrectAnswer);
-            ASSERT_EQ(FeedbackActive, 1);
-        }
+    const auto fly = [] { return RobotAutopilot(RobotGoal::Gem, CorrectAnswer); };
+    for (EscapeFrom state : EveryEscapeState) {
+        SCOPED_TRACE(Describe(state));
+        ReachState(3, state, fly, fly);
         const int cursor = QuestionCursor;
 
         PressEscape();
-        EXPECT_EQ(CurrentScreen, 0);
-        EXPECT_EQ(TipShown, 0);
-        EXPECT_EQ(FeedbackActive, 0);
-
-        // An answer's countdown dropped by Escape has no outcome: no next question, no
-        // revision page, no new scene; and the copter is silent on the hub.
-        for (int i = 0; i < 700; ++i) Press({});
-        EXPECT_EQ(CurrentScreen, 0);
-        EXPECT_EQ(QuestionCursor, cursor);
-        EXPECT_EQ(NotepadOpen, 0);
-        EXPECT_EQ(CorrectCount, 0);
-        EXPECT_FLOAT_EQ(CopterVolume, 0);
+        ExpectHubWithoutOutcome(cursor);
+        EXPECT_FLOAT_EQ(CopterVolume, 0) << "the copter is silent on the hub";
     }
 }
 

@@ -36,16 +36,7 @@ TEST_F(RocketRound, TwentyRightAnswersEarnTheTopGrade) {
 
     PlayUntilReport([] { return RocketGoal::Gem; });
 
-    ASSERT_EQ(ReportGrade, 1) << "grade AA";
-    EXPECT_EQ(CorrectCount, 20);
-    EXPECT_EQ(WrongCount, 0);
-    EXPECT_EQ(CurrentScreen, 2);
-    EXPECT_NE(ReportText.find("Name: Ann"), std::string::npos) << ReportText;
-    EXPECT_NE(ReportText.find("Questions Complete: 20/20"), std::string::npos) << ReportText;
-    EXPECT_NE(ReportText.find("Accuracy: 100%"), std::string::npos) << ReportText;
-    const std::vector<std::pair<int, int>> expectedPages = {{1, 2}, {2, 6}, {3, 10}, {4, 14}, {5, 18}};
-    EXPECT_EQ(revisionPages, expectedPages);
-    EXPECT_EQ(tipOpenings, 1) << "game 2's tip shows on its first entry only";
+    ExpectTopGrade(2);
     EXPECT_GE(RocketShotsAtGem(), 20);
     // Each right answer is 100 points; every rock broken on the way adds one.
     EXPECT_GE(Score, 2000);
@@ -73,59 +64,21 @@ TEST_F(RocketRound, RocksDestroyingTheRocketLoseTheRound) {
         }
     }
 
-    ASSERT_EQ(ReportGrade, 5) << "grade F";
-    EXPECT_EQ(CorrectCount, 2);
-    EXPECT_EQ(WrongCount, 3);
-    EXPECT_EQ(Lives, 0);
+    ExpectLostToTheHazard();
     EXPECT_EQ(explosions, 3);
-    EXPECT_EQ(ChosenAnswer, 0) << "lost to rocks, not to a wrong gem";
-    EXPECT_NE(ReportText.find("Questions Complete: 02/20"), std::string::npos) << ReportText;
-    EXPECT_NE(ReportText.find("Incorrect: 03"), std::string::npos) << ReportText;
-    const std::vector<std::pair<int, int>> expectedPages = {{1, 2}};
-    EXPECT_EQ(revisionPages, expectedPages);
 }
 
 TEST_F(RocketRound, EscapeReturnsToTheHubFromEveryState) {
-    struct Case {
-        const char* what;
-        int framesOfPlay;     // after closing the tip; -1 keeps the tip up
-        bool untilAnswered;   // play on until a right answer's countdown runs
-    };
-    const Case cases[] = {
-        {"tip bubble up", -1, false},
-        {"playing", 60, false},
-        {"countdown running", 0, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EnterGameAsAnn(2);
-        if (c.framesOfPlay >= 0) {
-            Click();
-            ASSERT_EQ(TipShown, 0);
-            for (int i = 0; i < c.framesOfPlay; ++i) StudentFrame(RocketGoal::Rock);
-            ASSERT_EQ(QuestionOpen, 1);
-        }
-        for (int i = 0; i < 20000 && c.untilAnswered && QuestionOpen == 1; ++i) StudentFrame(RocketGoal::Gem);
-        if (c.untilAnswered) {
-            ASSERT_EQ(ChosenAnswer, CorrectAnswer);
-            ASSERT_EQ(FeedbackActive, 1);
-        }
+    for (EscapeFrom state : EveryEscapeState) {
+        SCOPED_TRACE(Describe(state));
+        ReachState(2, state, [] { return RocketAutopilot(RocketGoal::Rock, CorrectAnswer); },
+                   [] { return RocketAutopilot(RocketGoal::Gem, CorrectAnswer); });
         const int cursor = QuestionCursor;
 
         PressEscape();
-        EXPECT_EQ(CurrentScreen, 0);
-        EXPECT_EQ(TipShown, 0);
-        EXPECT_EQ(FeedbackActive, 0);
         EXPECT_EQ(TokenCount, 0) << "the sky is cleared";
         EXPECT_EQ(ShotCount, 0);
-
-        // An answer's countdown dropped by Escape has no outcome: no next question, no
-        // revision page, no new scene.
-        for (int i = 0; i < 700; ++i) Press({});
-        EXPECT_EQ(CurrentScreen, 0);
-        EXPECT_EQ(QuestionCursor, cursor);
-        EXPECT_EQ(NotepadOpen, 0);
-        EXPECT_EQ(CorrectCount, 0);
+        ExpectHubWithoutOutcome(cursor);
     }
 }
 

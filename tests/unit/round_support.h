@@ -154,4 +154,77 @@ protected:
         Frame();
         FakeSetKey(KeyEscape, false);
     }
+
+    // The report card after twenty right answers in game n: grade AA, every revision page on
+    // its schedule, the tip shown on the game's first entry only.
+    void ExpectTopGrade(int n) {
+        ASSERT_EQ(ReportGrade, 1) << "grade AA";
+        EXPECT_EQ(CorrectCount, 20);
+        EXPECT_EQ(WrongCount, 0);
+        EXPECT_EQ(CurrentScreen, n);
+        EXPECT_NE(ReportText.find("Name: Ann"), std::string::npos) << ReportText;
+        EXPECT_NE(ReportText.find("Questions Complete: 20/20"), std::string::npos) << ReportText;
+        EXPECT_NE(ReportText.find("Accuracy: 100%"), std::string::npos) << ReportText;
+        const std::vector<std::pair<int, int>> expectedPages = {{1, 2}, {2, 6}, {3, 10}, {4, 14}, {5, 18}};
+        EXPECT_EQ(revisionPages, expectedPages);
+        EXPECT_EQ(tipOpenings, 1) << "game " << n << "'s tip shows on its first entry only";
+    }
+
+    // The report card of a round with two right answers and then three questions lost to the
+    // game's hazard: grade F, each loss a forfeit and not a wrong pick.
+    void ExpectLostToTheHazard() {
+        ASSERT_EQ(ReportGrade, 5) << "grade F";
+        EXPECT_EQ(CorrectCount, 2);
+        EXPECT_EQ(WrongCount, 3);
+        EXPECT_EQ(Lives, 0);
+        ASSERT_EQ(endings.size(), 5u);
+        for (std::size_t i = 2; i < endings.size(); ++i) {
+            EXPECT_EQ(endings[i].forfeited, 1) << "question " << i + 1 << " lost to the hazard, not to a wrong pick";
+            EXPECT_EQ(endings[i].chosen, 0);
+        }
+        EXPECT_NE(ReportText.find("Questions Complete: 02/20"), std::string::npos) << ReportText;
+        EXPECT_NE(ReportText.find("Correct: 02"), std::string::npos) << ReportText;
+        EXPECT_NE(ReportText.find("Incorrect: 03"), std::string::npos) << ReportText;
+        EXPECT_NE(ReportText.find("Accuracy: 33%"), std::string::npos) << ReportText;
+        const std::vector<std::pair<int, int>> expectedPages = {{1, 2}};
+        EXPECT_EQ(revisionPages, expectedPages);
+    }
+
+    // The states of a game that Escape leaves for the hub.
+    enum class EscapeFrom { Tip, Play, Countdown };
+    static constexpr EscapeFrom EveryEscapeState[] = {EscapeFrom::Tip, EscapeFrom::Play, EscapeFrom::Countdown};
+    static const char* Describe(EscapeFrom state) {
+        return state == EscapeFrom::Tip ? "tip bubble up" : state == EscapeFrom::Play ? "playing" : "countdown running";
+    }
+
+    // Enters game n and brings it to `state`: the tip left up; 60 frames of play steered by
+    // `play` without answering; or a right answer reached with `answer`, its countdown running.
+    template <typename Play, typename Answer>
+    void ReachState(int n, EscapeFrom state, Play play, Answer answer) {
+        EnterGameAsAnn(n);
+        if (state == EscapeFrom::Tip) return;
+        Click();
+        ASSERT_EQ(TipShown, 0);
+        if (state == EscapeFrom::Play) {
+            for (int i = 0; i < 60; ++i) StudentFrame(play);
+            ASSERT_EQ(QuestionOpen, 1);
+            return;
+        }
+        for (int i = 0; i < 20000 && QuestionOpen == 1; ++i) StudentFrame(answer);
+        ASSERT_EQ(ChosenAnswer, CorrectAnswer);
+        ASSERT_EQ(FeedbackActive, 1);
+    }
+
+    // Just after Escape: the hub, and a dropped countdown has no outcome (no next question,
+    // no revision page, no new scene) however long the student waits.
+    void ExpectHubWithoutOutcome(int cursorBeforeEscape) {
+        EXPECT_EQ(CurrentScreen, 0);
+        EXPECT_EQ(TipShown, 0);
+        EXPECT_EQ(FeedbackActive, 0);
+        for (int i = 0; i < 700; ++i) Press({});
+        EXPECT_EQ(CurrentScreen, 0);
+        EXPECT_EQ(QuestionCursor, cursorBeforeEscape);
+        EXPECT_EQ(NotepadOpen, 0);
+        EXPECT_EQ(CorrectCount, 0);
+    }
 };
