@@ -256,6 +256,18 @@ TEST_F(StillFrames, WindowEventsAndScreenshotsForceAPresent) {
     std::remove(shot.c_str());
 }
 
+TEST_F(StillFrames, TheSurfaceStretchedOtherwiseIsPresented) {
+    // The same steps land elsewhere on the output when the letterboxing changes.
+    PresentScene(Scene{});
+    EXPECT_FALSE(PresentScene(Scene{}));
+    ASSERT_EQ(SDL_RenderSetLogicalSize(GameSdlRenderer(), 64, 32), 0);
+    EXPECT_TRUE(PresentScene(Scene{}));
+    EXPECT_FALSE(PresentScene(Scene{}));
+    ASSERT_EQ(SDL_RenderSetLogicalSize(GameSdlRenderer(), 0, 0), 0);
+    SDL_RenderSetViewport(GameSdlRenderer(), nullptr);
+    EXPECT_TRUE(PresentScene(Scene{}));
+}
+
 TEST_F(StillFrames, APictureFreedBeforeThePresentStillShowsWhereItWasDrawn) {
     const int doomed = SolidQuad(0, 0, 250, 255);
     ASSERT_TRUE(BeginQuads());

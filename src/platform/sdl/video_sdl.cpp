@@ -64,8 +64,20 @@ std::vector<Step> Shown;     // the frame last presented
 bool ShownValid = false;
 // Set by window events that may have spoiled what the window shows: the next frame is presented.
 std::atomic<bool> RedrawWanted{true};
-Uint32 ShownWindowFlags = 0;
-int ShownOutputW = 0, ShownOutputH = 0;
+// Where the last presented frame went: the window's state, the output's size, and the part of
+// it the surface was stretched onto (full screen's letterboxing).
+struct Placement {
+    Uint32 windowFlags = 0;
+    int outputW = 0, outputH = 0;
+    SDL_Rect viewport{0, 0, 0, 0};
+    float scaleX = 1, scaleY = 1;
+    bool operator==(const Placement& o) const {
+        return windowFlags == o.windowFlags && outputW == o.outputW && outputH == o.outputH &&
+               viewport.x == o.viewport.x && viewport.y == o.viewport.y && viewport.w == o.viewport.w &&
+               viewport.h == o.viewport.h && scaleX == o.scaleX && scaleY == o.scaleY;
+    }
+};
+Placement ShownPlacement;
 bool SkipUnchanged = true;
 int Presents = 0;
 
@@ -185,14 +197,21 @@ void DrawPending() {
     }
 }
 
+Placement CurrentPlacement() {
+    Placement p;
+    p.windowFlags = SDL_GetWindowFlags(Window) & WindowStateFlags;
+    if (SDL_GetRendererOutputSize(Renderer, &p.outputW, &p.outputH) != 0) p.outputW = p.outputH = -1;
+    SDL_RenderGetViewport(Renderer, &p.viewport);
+    SDL_RenderGetScale(Renderer, &p.scaleX, &p.scaleY);
+    return p;
+}
+
 // The frame being written would show exactly what the window shows now.
 bool SameAsShown() {
     if (!SkipUnchanged || RedrawWanted || !ShownValid || DrawnSteps > 0) return false;
     // Only a frame that begins by clearing the whole back buffer is fully described by its steps.
     if (Pending.empty() || Pending.front().kind != ClearStep || Pending.size() != Shown.size()) return false;
-    if ((SDL_GetWindowFlags(Window) & WindowStateFlags) != ShownWindowFlags) return false;
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(Renderer, &w, &h) != 0 || w != ShownOutputW || h != ShownOutputH) return false;
+    if (!(CurrentPlacement() == ShownPlacement)) return false;
     return std::memcmp(Pending.data(), Shown.data(), Pending.size() * sizeof(Step)) == 0;
 }
 
@@ -437,9 +456,8 @@ void PresentFrame() {
         ++Presents;
         RedrawWanted = false;
         Shown.swap(Pending);
-        ShownValid = true;
-        ShownWindowFlags = SDL_GetWindowFlags(Window) & WindowStateFlags;
-        if (SDL_GetRendererOutputSize(Renderer, &ShownOutputW, &ShownOutputH) != 0) ShownValid = false;
+        ShownPlacement = CurrentPlacement();
+        ShownValid = ShownPlacement.outputW > 0;
     }
     Pending.clear();
     DrawnSteps = 0;
