@@ -284,6 +284,64 @@ TEST_F(StillFrames, APictureFreedBeforeThePresentStillShowsWhereItWasDrawn) {
     EXPECT_EQ(shown[at], 0);
 }
 
+TEST_F(StillFrames, APictureWithClearMarginsGivesTheSamePixelsAsItsWholeQuad) {
+    // At its own size only the picture's inked rectangle is drawn; drawn through corners of its
+    // own (the whole quad, filtered) it must come out the same, over a busy background.
+    Image busy, sprite, clear;
+    busy.width = busy.height = 64;
+    busy.rgba.resize(64 * 64 * 4);
+    for (std::size_t i = 0; i < busy.rgba.size(); i += 4) {
+        busy.rgba[i] = static_cast<unsigned char>(i * 7);
+        busy.rgba[i + 1] = static_cast<unsigned char>(i / 3);
+        busy.rgba[i + 2] = static_cast<unsigned char>(255 - i % 251);
+        busy.rgba[i + 3] = 255;
+    }
+    sprite.width = 24;
+    sprite.height = 20;
+    sprite.rgba.assign(24 * 20 * 4, 0);
+    for (int y = 6; y < 15; ++y)
+        for (int x = 5; x < 17; ++x) {
+            unsigned char* p = &sprite.rgba[(static_cast<std::size_t>(y) * 24 + x) * 4];
+            p[0] = static_cast<unsigned char>(x * 15);
+            p[1] = static_cast<unsigned char>(y * 12);
+            p[2] = 90;
+            p[3] = static_cast<unsigned char>((x == 5 || y == 14) ? 60 : 255);   // soft left and bottom edges
+        }
+    clear.width = clear.height = 16;
+    clear.rgba.assign(16 * 16 * 4, 0);
+    for (std::size_t i = 0; i < clear.rgba.size(); i += 4) clear.rgba[i] = 200;   // colour, but no alpha
+    const int background = CreateQuad(busy), inked = CreateQuad(sprite), nothing = CreateQuad(clear);
+
+    auto frame = [&](bool wholeQuad, int alpha) {
+        std::vector<unsigned char> pixels;
+        int w = 0, h = 0;
+        EXPECT_TRUE(BeginQuads());
+        OrdinaryBlend();
+        ClearFrame(0);
+        DrawQuad(background, 0, 0, 255);
+        if (wholeQuad) {
+            const QuadCorner own[4] = {{0, 0}, {24, 0}, {24, 20}, {0, 20}};
+            ShapeQuad(inked, own);
+            const QuadCorner square[4] = {{0, 0}, {16, 0}, {16, 16}, {0, 16}};
+            ShapeQuad(nothing, square);
+        } else {
+            SizeQuad(inked, 24, 20);
+            SizeQuad(nothing, 16, 16);
+        }
+        DrawQuad(inked, 13, 21, alpha);
+        DrawQuad(nothing, 40, 40, alpha);
+        EndQuads();
+        EXPECT_TRUE(ReadFramePixels(pixels, w, h));
+        PresentFrame();
+        return pixels;
+    };
+    for (int alpha : {255, 150}) {
+        SCOPED_TRACE(alpha);
+        const std::vector<unsigned char> trimmed = frame(false, alpha), whole = frame(true, alpha);
+        EXPECT_TRUE(trimmed == whole);
+    }
+}
+
 TEST_F(StillFrames, APictureAtItsOwnSizeStaysSharpOnAnUnscaledOutput) {
     const int checker = CheckerQuad(16);
     ASSERT_TRUE(BeginQuads());

@@ -28,6 +28,9 @@ struct Quad {
     SDL_BlendMode blend = SDL_BLENDMODE_INVALID;   // the mode last given to the texture
     bool opaque = false;   // every pixel has alpha 255
     int textureWidth = 0, textureHeight = 0;
+    // The smallest rectangle of texels that holds every texel with some alpha (left, top,
+    // right, bottom; right <= left when the picture is wholly clear).
+    int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
     SDL_ScaleMode scale = SDL_ScaleModeLinear;   // the filtering last given to the texture
 };
 
@@ -145,6 +148,27 @@ void Draw(int quad, Quad& q, const QuadCorner points[4], float u0, float v0, flo
     // come out with blending switched off, and a software renderer fills them much faster.
     SDL_BlendMode mode = CurrentBlend;
     if (mode == OrdinaryBlend && q.opaque && colour.a == 255) mode = SDL_BLENDMODE_NONE;
+    // Blended ordinarily, a clear texel leaves what is below exactly as it was; sampled plainly
+    // at its own size, each pixel takes the texel under it whatever the quad's extent. So only
+    // the rectangle that holds the picture's ink is drawn, with the same pixels, and a software
+    // renderer blends far fewer of them.
+    QuadCorner inked[4];
+    if (scale == SDL_ScaleModeNearest && mode == OrdinaryBlend) {
+        if (q.inkRight <= q.inkLeft || q.inkBottom <= q.inkTop) return;   // nothing would show
+        const float left = points[0].x, top = points[0].y;
+        const float w = static_cast<float>(q.textureWidth), h = static_cast<float>(q.textureHeight);
+        const float l = static_cast<float>(q.inkLeft), t = static_cast<float>(q.inkTop);
+        const float r = static_cast<float>(q.inkRight), b = static_cast<float>(q.inkBottom);
+        inked[0] = {left + l, top + t};
+        inked[1] = {left + r, top + t};
+        inked[2] = {left + r, top + b};
+        inked[3] = {left + l, top + b};
+        points = inked;
+        u0 = l / w;
+        u1 = r / w;
+        v0 = t / h;
+        v1 = b / h;
+    }
     // points: top-left, top-right, bottom-right, bottom-left of the texture
     const float u[4] = {u0, u1, u1, u0}, v[4] = {v0, v0, v1, v1};
     Step step;
@@ -322,7 +346,9 @@ void CloseVideo() {
 }
 
 int CreateQuad(const Image& picture) {
-    if (!Renderer || picture.width <= 0 || picture.height <= 0) return 0;
+    if (!Renderer || picture.width <= 0 || picture.height <= 0 ||
+        picture.rgba.size() < static_cast<std::size_t>(picture.width) * picture.height * 4)
+        return 0;   // a picture shorter than its size says would be read past its end
     SDL_Texture* texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
                                              picture.width, picture.height);
     if (!texture) return 0;
@@ -335,7 +361,20 @@ int CreateQuad(const Image& picture) {
     q.textureWidth = picture.width;
     q.textureHeight = picture.height;
     q.opaque = true;
-    for (std::size_t i = 3; i < picture.rgba.size() && q.opaque; i += 4) q.opaque = picture.rgba[i] == 255;
+    q.inkLeft = picture.width;
+    q.inkTop = picture.height;
+    for (int y = 0; y < picture.height; ++y) {
+        const unsigned char* row = &picture.rgba[static_cast<std::size_t>(y) * picture.width * 4];
+        for (int x = 0; x < picture.width; ++x) {
+            const unsigned char alpha = row[x * 4 + 3];
+            if (alpha != 255) q.opaque = false;
+            if (alpha == 0) continue;
+            if (x < q.inkLeft) q.inkLeft = x;
+            if (x >= q.inkRight) q.inkRight = x + 1;
+            if (y < q.inkTop) q.inkTop = y;
+            q.inkBottom = y + 1;
+        }
+    }
     Quads.push_back(q);
     return static_cast<int>(Quads.size()) - 1;
 }
