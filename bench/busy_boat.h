@@ -8,12 +8,8 @@
 #include "games/boat.h"
 #include "games/ripples.h"
 #include "games/tokens.h"
-#include "quiz/screens.h"
-#include "quiz/tip.h"
 
-inline int SetUpBusyBoat() {
-    EnterScreen(4);
-    if (TipShown) CloseTip();
+inline void BusyBoat() {
     BoatSpeed = 3;
     for (int i = 0; i < 365; ++i) {
         const float age = static_cast<float>(i / 5);
@@ -29,5 +25,9 @@ inline int SetUpBusyBoat() {
         Ripples[i].Alpha = 255;
         Ripples[i].FadeMode = 0;
     }
-    return RippleCount;
+}
+
+// Before each measured frame: every ripple back at full strength, so none fades away.
+inline void KeepRipplesAlive(int) {
+    for (int i = 1; i <= RippleCount; ++i) Ripples[i].Alpha = 255;
 }

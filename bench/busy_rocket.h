@@ -10,13 +10,10 @@
 #include "platform/fake/fake_platform.h"
 #include "quiz/judgement.h"
 #include "quiz/screens.h"
-#include "quiz/tip.h"
 
-// Game 2 with its tip closed and the sky filled to 36 tokens. The gems wait behind the
-// question panel, where a bolt is spent on them without answering, so the question stays open.
-inline void EnterBusyRocket() {
-    EnterScreen(2);
-    if (TipShown) CloseTip();
+// Game 2's scene with the sky filled to 36 tokens. The gems wait behind the question panel,
+// where a bolt is spent on them without answering, so the question stays open.
+inline void BusyRocket() {
     for (int k = 1; k <= TokenCount; ++k) {
         if (Tokens[k].Kind <= 0) continue;
         Tokens[k].Y = static_cast<float>(ScreenHeight - 180 + 30 * Tokens[k].Kind);

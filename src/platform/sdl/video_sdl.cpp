@@ -1,9 +1,16 @@
 // The drawing surface on SDL2's OpenGL renderer. Quads are two triangles drawn with
 // SDL_RenderGeometry, tinted and faded per vertex; blend modes are custom SDL blend modes
 // whose alpha factors keep the back buffer's alpha at 1, so glows add light as they should.
+//
+// A frame's drawing is written down as it is asked for and handed to the renderer when the
+// frame is presented. A frame written exactly like the one last presented (a still hub, a
+// settled notepad page) would give the same pixels, so it is neither drawn nor presented and
+// the window keeps showing the last one: a still screen costs a software renderer nothing.
 #include <SDL2/SDL.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -21,8 +28,24 @@ struct Quad {
     SDL_BlendMode blend = SDL_BLENDMODE_INVALID;   // the mode last given to the texture
     bool opaque = false;   // every pixel has alpha 255
     int textureWidth = 0, textureHeight = 0;
+    // The smallest rectangle of texels that holds every texel with some alpha (left, top,
+    // right, bottom; right <= left when the picture is wholly clear).
+    int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
     SDL_ScaleMode scale = SDL_ScaleModeLinear;   // the filtering last given to the texture
 };
+
+// One step of a frame's drawing. Every field is four bytes wide and steps are built from a
+// zeroed record, so two frames compare byte for byte.
+struct Step {
+    int kind = 0;     // ClearStep or QuadStep
+    int quad = 0;     // the quad's handle
+    int blend = 0;    // SDL_BlendMode given to the texture
+    int scale = 0;    // SDL_ScaleMode given to the texture
+    Uint32 colour = 0;   // clear colour, or tint and alpha, as SDL_Color bytes
+    float x[4] = {}, y[4] = {}, u[4] = {}, v[4] = {};
+};
+static_assert(sizeof(Step) == 5 * 4 + 16 * 4, "steps compare byte for byte: no padding");
+constexpr int ClearStep = 1, QuadStep = 2;
 
 SDL_Window* Window = nullptr;
 SDL_Renderer* Renderer = nullptr;
@@ -37,6 +60,56 @@ std::string CapturePath;
 // Without a display (SDL's offscreen driver) a present swaps nothing, so the driver never
 // hands its queued drawing to the GPU on its own and keeps it all in memory: finish each frame.
 void (*FinishDrawing)() = nullptr;
+
+std::vector<Step> Pending;   // the frame being written
+std::size_t DrawnSteps = 0;  // how many of them the renderer already has (a read-back, a freed quad)
+std::vector<Step> Shown;     // the frame last presented
+bool ShownValid = false;
+// Set by window events that may have spoiled what the window shows: the next frame is presented.
+std::atomic<bool> RedrawWanted{true};
+// Where the last presented frame went: the window's state, the output's size, and the part of
+// it the surface was stretched onto (full screen's letterboxing).
+struct Placement {
+    Uint32 windowFlags = 0;
+    int outputW = 0, outputH = 0;
+    SDL_Rect viewport{0, 0, 0, 0};
+    float scaleX = 1, scaleY = 1;
+    bool operator==(const Placement& o) const {
+        return windowFlags == o.windowFlags && outputW == o.outputW && outputH == o.outputH &&
+               viewport.x == o.viewport.x && viewport.y == o.viewport.y && viewport.w == o.viewport.w &&
+               viewport.h == o.viewport.h && scaleX == o.scaleX && scaleY == o.scaleY;
+    }
+};
+Placement ShownPlacement;
+bool SkipUnchanged = true;
+int Presents = 0;
+
+// The window flags whose change means the picture must be shown again: back from minimised or
+// hidden, full screen entered or left, the display given back after another program held it.
+constexpr Uint32 WindowStateFlags = SDL_WINDOW_SHOWN | SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED |
+                                    SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP |
+                                    SDL_WINDOW_INPUT_FOCUS;
+
+int SDLCALL WatchWindow(void*, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT) {
+        switch (event->window.event) {
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_MOVED:
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED: RedrawWanted = true; break;
+            default: break;
+        }
+    } else if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET ||
+               event->type == SDL_DISPLAYEVENT) {
+        RedrawWanted = true;
+    }
+    return 1;
+}
 
 SDL_BlendFactor ToSdl(BlendFactor factor) {
     switch (factor) {
@@ -56,35 +129,114 @@ Quad* Find(int quad) {
     return &Quads[quad];
 }
 
-void Draw(Quad& q, const QuadCorner points[4], float u0, float v0, float u1, float v1, SDL_Color colour,
+// Whether the renderer stretches the surface onto its output (full screen's logical size on a
+// monitor that is not 1024 x 768).
+bool OutputScaled() {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(Renderer, &sx, &sy);
+    return sx != 1.0f || sy != 1.0f;
+}
+
+void Draw(int quad, Quad& q, const QuadCorner points[4], float u0, float v0, float u1, float v1, SDL_Color colour,
           bool exact = false) {
     if (!Renderer) return;
     // A picture drawn at its own size, unturned, on whole pixels samples its texels' centres:
-    // plain sampling gives the same pixels as bilinear filtering, for less work.
-    const SDL_ScaleMode scale = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-    if (q.scale != scale) {
-        SDL_RenderFlush(Renderer);   // draws already queued keep the filtering they were given
-        SDL_SetTextureScaleMode(q.texture, scale);
-        q.scale = scale;
-    }
+    // plain sampling gives the same pixels as bilinear filtering, for less work. Stretched onto
+    // a larger output the same picture is magnified, and only filtering keeps it smooth.
+    const SDL_ScaleMode scale = exact && !OutputScaled() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     // An opaque picture at full alpha blended ordinarily covers what is below: the same pixels
     // come out with blending switched off, and a software renderer fills them much faster.
     SDL_BlendMode mode = CurrentBlend;
     if (mode == OrdinaryBlend && q.opaque && colour.a == 255) mode = SDL_BLENDMODE_NONE;
-    if (q.blend != mode) {
-        SDL_SetTextureBlendMode(q.texture, mode);
-        q.blend = mode;
+    // Blended ordinarily, a clear texel leaves what is below exactly as it was; sampled plainly
+    // at its own size, each pixel takes the texel under it whatever the quad's extent. So only
+    // the rectangle that holds the picture's ink is drawn, with the same pixels, and a software
+    // renderer blends far fewer of them.
+    QuadCorner inked[4];
+    if (scale == SDL_ScaleModeNearest && mode == OrdinaryBlend) {
+        if (q.inkRight <= q.inkLeft || q.inkBottom <= q.inkTop) return;   // nothing would show
+        const float left = points[0].x, top = points[0].y;
+        const float w = static_cast<float>(q.textureWidth), h = static_cast<float>(q.textureHeight);
+        const float l = static_cast<float>(q.inkLeft), t = static_cast<float>(q.inkTop);
+        const float r = static_cast<float>(q.inkRight), b = static_cast<float>(q.inkBottom);
+        inked[0] = {left + l, top + t};
+        inked[1] = {left + r, top + t};
+        inked[2] = {left + r, top + b};
+        inked[3] = {left + l, top + b};
+        points = inked;
+        u0 = l / w;
+        u1 = r / w;
+        v0 = t / h;
+        v1 = b / h;
     }
     // points: top-left, top-right, bottom-right, bottom-left of the texture
     const float u[4] = {u0, u1, u1, u0}, v[4] = {v0, v0, v1, v1};
-    SDL_Vertex vertices[4];
+    Step step;
+    step.kind = QuadStep;
+    step.quad = quad;
+    step.blend = static_cast<int>(mode);
+    step.scale = static_cast<int>(scale);
+    std::memcpy(&step.colour, &colour, sizeof step.colour);
     for (int i = 0; i < 4; ++i) {
-        vertices[i].position = {points[i].x, points[i].y};
-        vertices[i].color = colour;
-        vertices[i].tex_coord = {u[i], v[i]};
+        step.x[i] = points[i].x;
+        step.y[i] = points[i].y;
+        step.u[i] = u[i];
+        step.v[i] = v[i];
     }
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(Renderer, q.texture, vertices, 4, indices, 6);
+    Pending.push_back(step);
+}
+
+// Hands the steps the renderer does not have yet to it, in order.
+void DrawPending() {
+    for (; DrawnSteps < Pending.size(); ++DrawnSteps) {
+        const Step& step = Pending[DrawnSteps];
+        SDL_Color colour;
+        std::memcpy(&colour, &step.colour, sizeof colour);
+        if (step.kind == ClearStep) {
+            SDL_SetRenderDrawColor(Renderer, colour.r, colour.g, colour.b, colour.a);
+            SDL_RenderClear(Renderer);
+            continue;
+        }
+        if (step.quad <= 0 || step.quad >= static_cast<int>(Quads.size()) || !Quads[step.quad].texture) continue;
+        Quad& q = Quads[step.quad];
+        const SDL_ScaleMode scale = static_cast<SDL_ScaleMode>(step.scale);
+        if (q.scale != scale) {
+            SDL_RenderFlush(Renderer);   // draws already queued keep the filtering they were given
+            SDL_SetTextureScaleMode(q.texture, scale);
+            q.scale = scale;
+        }
+        const SDL_BlendMode mode = static_cast<SDL_BlendMode>(step.blend);
+        if (q.blend != mode) {
+            SDL_SetTextureBlendMode(q.texture, mode);
+            q.blend = mode;
+        }
+        SDL_Vertex vertices[4];
+        for (int i = 0; i < 4; ++i) {
+            vertices[i].position = {step.x[i], step.y[i]};
+            vertices[i].color = colour;
+            vertices[i].tex_coord = {step.u[i], step.v[i]};
+        }
+        static const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(Renderer, q.texture, vertices, 4, indices, 6);
+    }
+}
+
+Placement CurrentPlacement() {
+    Placement p;
+    p.windowFlags = SDL_GetWindowFlags(Window) & WindowStateFlags;
+    if (SDL_GetRendererOutputSize(Renderer, &p.outputW, &p.outputH) != 0) p.outputW = p.outputH = -1;
+    SDL_RenderGetViewport(Renderer, &p.viewport);
+    SDL_RenderGetScale(Renderer, &p.scaleX, &p.scaleY);
+    return p;
+}
+
+// The frame being written would show exactly what the window shows now.
+bool SameAsShown() {
+    if (!SkipUnchanged || RedrawWanted || !ShownValid || DrawnSteps > 0) return false;
+    // Only a frame that begins by clearing the whole back buffer is fully described by its steps.
+    if (Pending.empty() || Pending.front().kind != ClearStep || Pending.size() != Shown.size()) return false;
+    if (!(CurrentPlacement() == ShownPlacement)) return false;
+    return std::memcmp(Pending.data(), Shown.data(), Pending.size() * sizeof(Step)) == 0;
 }
 
 Uint8 ClampByte(int v) { return static_cast<Uint8>(v < 0 ? 0 : v > 255 ? 255 : v); }
@@ -96,6 +248,17 @@ bool GameSurfaceWindowed() { return Windowed; }
 void GameSurfaceSize(int& width, int& height) {
     width = SurfaceW;
     height = SurfaceH;
+}
+SDL_Renderer* GameSdlRenderer() { return Renderer; }
+void SkipUnchangedFrames(bool skip) { SkipUnchanged = skip; }
+int PresentedFrames() { return Presents; }
+bool ReadShownPixels(std::vector<unsigned char>& rgba, int& width, int& height) {
+    if (!Renderer || SDL_GetRendererOutputSize(Renderer, &width, &height) != 0) return false;
+    rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    // The whole output: left to itself SDL reads only the viewport, which under full screen's
+    // letterboxing is narrower than the rows it is given.
+    const SDL_Rect whole{0, 0, width, height};
+    return SDL_RenderReadPixels(Renderer, &whole, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4) == 0;
 }
 
 bool InitSprites() {
@@ -139,6 +302,15 @@ bool OpenDrawingSurface(bool windowed, int width, int height, const std::string&
     if (driver && std::strcmp(driver, "offscreen") == 0)
         FinishDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_NONE);
+    // Benchmarks switch the shortcut off to show what every frame costs when drawn.
+    const char* every = std::getenv("QB_DRAW_EVERY_FRAME");
+    SkipUnchanged = !(every && *every && std::strcmp(every, "0") != 0);
+    Pending.clear();
+    DrawnSteps = 0;
+    ShownValid = false;
+    RedrawWanted = true;
+    Presents = 0;
+    SDL_AddEventWatch(WatchWindow, nullptr);
     return true;
 }
 
@@ -158,6 +330,11 @@ bool SurfaceActive() {
 }
 
 void CloseVideo() {
+    SDL_DelEventWatch(WatchWindow, nullptr);
+    Pending.clear();
+    Shown.clear();
+    DrawnSteps = 0;
+    ShownValid = false;
     for (Quad& q : Quads)
         if (q.texture) SDL_DestroyTexture(q.texture);
     Quads.assign(1, Quad{});
@@ -169,7 +346,9 @@ void CloseVideo() {
 }
 
 int CreateQuad(const Image& picture) {
-    if (!Renderer || picture.width <= 0 || picture.height <= 0) return 0;
+    if (!Renderer || picture.width <= 0 || picture.height <= 0 ||
+        picture.rgba.size() < static_cast<std::size_t>(picture.width) * picture.height * 4)
+        return 0;   // a picture shorter than its size says would be read past its end
     SDL_Texture* texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
                                              picture.width, picture.height);
     if (!texture) return 0;
@@ -182,13 +361,27 @@ int CreateQuad(const Image& picture) {
     q.textureWidth = picture.width;
     q.textureHeight = picture.height;
     q.opaque = true;
-    for (std::size_t i = 3; i < picture.rgba.size() && q.opaque; i += 4) q.opaque = picture.rgba[i] == 255;
+    q.inkLeft = picture.width;
+    q.inkTop = picture.height;
+    for (int y = 0; y < picture.height; ++y) {
+        const unsigned char* row = &picture.rgba[static_cast<std::size_t>(y) * picture.width * 4];
+        for (int x = 0; x < picture.width; ++x) {
+            const unsigned char alpha = row[x * 4 + 3];
+            if (alpha != 255) q.opaque = false;
+            if (alpha == 0) continue;
+            if (x < q.inkLeft) q.inkLeft = x;
+            if (x >= q.inkRight) q.inkRight = x + 1;
+            if (y < q.inkTop) q.inkTop = y;
+            q.inkBottom = y + 1;
+        }
+    }
     Quads.push_back(q);
     return static_cast<int>(Quads.size()) - 1;
 }
 
 void FreeQuad(int quad) {
     if (Quad* q = Find(quad)) {
+        DrawPending();   // a draw already asked for still shows the picture
         SDL_DestroyTexture(q->texture);
         *q = Quad{};
     }
@@ -233,7 +426,7 @@ void DrawQuad(int quad, int x, int y, int alpha) {
     PlaceQuad(q->shape, static_cast<float>(x), static_cast<float>(y), points);
     const bool exact = !q->shape.shaped && q->shape.angle == 0.0f && q->shape.width == q->textureWidth &&
                        q->shape.height == q->textureHeight;
-    Draw(*q, points, 0, 0, 1, 1, SDL_Color{255, 255, 255, ClampByte(alpha)}, exact);
+    Draw(quad, *q, points, 0, 0, 1, 1, SDL_Color{255, 255, 255, ClampByte(alpha)}, exact);
 }
 
 void DrawQuadRegion(int quad, const QuadCorner points[4], float u0, float v0, float u1, float v1, unsigned tint,
@@ -244,7 +437,7 @@ void DrawQuadRegion(int quad, const QuadCorner points[4], float u0, float v0, fl
     const QuadCorner clockwise[4] = {points[0], points[1], points[3], points[2]};
     SDL_Color colour{static_cast<Uint8>(tint >> 16), static_cast<Uint8>(tint >> 8), static_cast<Uint8>(tint),
                      ClampByte(alpha)};
-    Draw(*q, clockwise, u0, v0, u1, v1, colour);
+    Draw(quad, *q, clockwise, u0, v0, u1, v1, colour);
 }
 
 SDL_BlendMode Compose(BlendFactor source, BlendFactor dest) {
@@ -263,8 +456,12 @@ void EndQuads() {}
 
 void ClearFrame(unsigned colour) {
     if (!Renderer) return;
-    SDL_SetRenderDrawColor(Renderer, colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF, 255);
-    SDL_RenderClear(Renderer);
+    Step step;
+    step.kind = ClearStep;
+    const SDL_Color rgba{static_cast<Uint8>(colour & 0xFF), static_cast<Uint8>((colour >> 8) & 0xFF),
+                         static_cast<Uint8>((colour >> 16) & 0xFF), 255};
+    std::memcpy(&step.colour, &rgba, sizeof step.colour);
+    Pending.push_back(step);
 }
 
 void CapFrameRate(int framesPerSecond) { FrameCap = framesPerSecond; }
@@ -273,6 +470,8 @@ void CaptureNextFrame(const std::string& pngPath) { CapturePath = pngPath; }
 
 void PresentFrame() {
     if (!Renderer) return;
+    const bool unchanged = CapturePath.empty() && SameAsShown();
+    if (!unchanged) DrawPending();
     if (!CapturePath.empty()) {
         Image shot;
         if (ReadFramePixels(shot.rgba, shot.width, shot.height)) {
@@ -290,12 +489,21 @@ void PresentFrame() {
         }
         LastPresent = now;
     }
-    SDL_RenderPresent(Renderer);
-    if (FinishDrawing) FinishDrawing();
+    if (!unchanged) {
+        SDL_RenderPresent(Renderer);
+        if (FinishDrawing) FinishDrawing();
+        ++Presents;
+        RedrawWanted = false;
+        Shown.swap(Pending);
+        ShownPlacement = CurrentPlacement();
+        ShownValid = ShownPlacement.outputW > 0;
+    }
+    Pending.clear();
+    DrawnSteps = 0;
 }
 
 bool ReadFramePixels(std::vector<unsigned char>& rgba, int& width, int& height) {
-    if (!Renderer || SDL_GetRendererOutputSize(Renderer, &width, &height) != 0) return false;
-    rgba.resize(static_cast<std::size_t>(width) * height * 4);
-    return SDL_RenderReadPixels(Renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4) == 0;
+    if (!Renderer) return false;
+    DrawPending();
+    return ReadShownPixels(rgba, width, height);
 }
