@@ -115,14 +115,7 @@ void WalkAndAnimate(bool grounded) {
     } else {
         PlayerSprite = airborneSprite;
     }
-    // Only the direction of the pointer's movement counts, not its amount.
-    if (PointerDeltaX < 0) {
-        PlayerFacing = 1;
-        PlayerX -= speed * FrameFactor;
-    } else {
-        PlayerFacing = 0;
-        PlayerX += speed * FrameFactor;
-    }
+    StepWithPointer(speed);
 }
 
 }  // namespace

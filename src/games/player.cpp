@@ -1,5 +1,7 @@
 #include "games/player.h"
 
+#include "app/frame.h"
+
 float PlayerX = 0, PlayerY = 0, PlayerVY = 0;
 int PlayerFacing = 0;
 int PlayerSprite = 0;
@@ -12,4 +14,14 @@ void ResetPlayer() {
     PlayerSprite = 0;
     PlayerFrame = 0;
     PlayerFrameTimer = 0;
+}
+
+void StepWithPointer(float speed) {
+    if (PointerDeltaX < 0) {
+        PlayerFacing = 1;
+        PlayerX -= speed * FrameFactor;
+    } else {
+        PlayerFacing = 0;
+        PlayerX += speed * FrameFactor;
+    }
 }

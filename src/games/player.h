@@ -11,3 +11,7 @@ extern int PlayerFrame;           // frame in the current animation (the robot u
 extern float PlayerFrameTimer;    // ticks left in that frame
 
 void ResetPlayer();
+
+// Moves the player `speed` pixels a tick the way the pointer went this frame and turns it to
+// face that way. Only the direction of the pointer's movement counts, not its amount.
+void StepWithPointer(float speed);

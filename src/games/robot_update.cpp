@@ -172,13 +172,7 @@ void Drive(bool grounded) {
         RobotDriving = 1;
         speed = 4.4f;
     }
-    if (PointerDeltaX < 0) {
-        PlayerFacing = 1;
-        PlayerX -= speed * FrameFactor;
-    } else {
-        PlayerFacing = 0;
-        PlayerX += speed * FrameFactor;
-    }
+    StepWithPointer(speed);
 }
 
 }  // namespace
