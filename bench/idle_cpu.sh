@@ -1,15 +1,17 @@
 #!/bin/bash
 # What the real program costs the machine while the screen stands still, and in a game:
 # its share of one core over 20 seconds each on the settled hub, on a settled notepad page
-# and in game 1, drawn the usual way (frames identical to the last one are not drawn again)
-# and with every frame drawn (QB_DRAW_EVERY_FRAME=1), in the same run.
+# (the first revision page) and in game 1, drawn the usual way (frames identical to the last
+# one are not drawn again) and with every frame drawn (QB_DRAW_EVERY_FRAME=1), in the same run.
 #
 #   bench/idle_cpu.sh [--game build/game/quillbrook] [--display 99] [--seconds 20] [--rounds 1]
+#                     [--shots DIR]
 #
 # It starts its own Xvfb, presses "Start >>" in the options window and drives the game with
-# xdotool: F5 twenty times ends the round, so the report card (a notepad page like a revision
-# page: the paper, a multiplied page picture and text) stands still on the hub; a click
-# closes it, the pointer goes to "Jump!", a name is typed and the tip is closed for game 1.
+# xdotool. It plays a copy of the game's subject whose every right answer is 1 (blue): on
+# "Spook!" it finds the blue coffin in a capture of the window and opens it, twice, and the
+# second right answer opens the first revision page. A click closes the page, Escape leads to
+# the hub and the pointer goes to "Jump!" for game 1. --shots keeps a capture of each state.
 # Figures are user + system time of the game process from /proc, and of the X server beside
 # it (the X server copies every presented frame into the window).
 # Sound: as the environment gives it (no sound card: SDL finds no device and stays silent).
@@ -18,16 +20,18 @@ GAME=build/game/quillbrook
 DISPLAYNUM=99
 SECONDS_EACH=20
 ROUNDS=1
+SHOTS=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --game) GAME="$2"; shift 2 ;;
     --display) DISPLAYNUM="${2#:}"; shift 2 ;;
     --seconds) SECONDS_EACH="$2"; shift 2 ;;
     --rounds) ROUNDS="$2"; shift 2 ;;
-    *) echo "usage: $0 [--game PROGRAM] [--display N] [--seconds S] [--rounds R]" >&2; exit 2 ;;
+    --shots) SHOTS="$2"; mkdir -p "$SHOTS"; shift 2 ;;
+    *) echo "usage: $0 [--game PROGRAM] [--display N] [--seconds S] [--rounds R] [--shots DIR]" >&2; exit 2 ;;
   esac
 done
-for tool in Xvfb xdotool xwininfo xdpyinfo; do
+for tool in Xvfb xdotool xwininfo xdpyinfo import convert; do
   command -v "$tool" >/dev/null || { echo "$tool is needed" >&2; exit 2; }
 done
 GAME=$(readlink -f "$GAME")
@@ -35,6 +39,12 @@ GAME=$(readlink -f "$GAME")
 GAMEDIR=$(dirname "$GAME")
 WORK=$(mktemp -d)
 TICK=$(getconf CLK_TCK)
+
+# The game's own subject, with every right answer moved to 1 (blue); line 3 of each block of
+# eight (title, question, right answer, four answers, blank) holds it.
+cp -r "$GAMEDIR/subject" "$WORK/blue"
+awk '(NR - 1) % 8 == 2 { sub(/^[0-9]+/, "1") } { print }' \
+  "$GAMEDIR/subject/q.dat" > "$WORK/blue/q.dat"
 
 Xvfb ":$DISPLAYNUM" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB=$!
@@ -64,6 +74,14 @@ wait_window() {   # start of the window's title, seconds -> window id
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 tap_key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.1; }
 click() { xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.2; }
+# The captured pointer stops at the surface's edges: pushed far up and left it is at (0, 0),
+# a place known for certain however the moves before were taken in.
+move_to() {
+  local i
+  for i in $(seq 30); do xdotool mousemove_relative -- -40 -30; sleep 0.01; done
+  sleep 0.2
+  move_by "$1" "$2"
+}
 move_by() {   # dx dy in steps of 8 pixels (the pointer is captured: relative movement)
   local dx=$1 dy=$2 sx sy
   while [ "$dx" -ne 0 ] || [ "$dy" -ne 0 ]; do
@@ -71,6 +89,19 @@ move_by() {   # dx dy in steps of 8 pixels (the pointer is captured: relative mo
     xdotool mousemove_relative -- "$sx" "$sy"; sleep 0.02
     dx=$(( dx - sx )); dy=$(( dy - sy ))
   done
+}
+shot() { [ -n "$SHOTS" ] && import -window "$GAMEWIN" "$SHOTS/$1.png" 2>/dev/null; return 0; }
+# The position (0..3) of the blue coffin: the one whose middle is bluest in a capture of the
+# window. Coffin V's left edge is 12 + 250 V; its body covers y 290..390 however it bobs.
+blue_coffin() {
+  import -window "$GAMEWIN" "$WORK/coffins.png" 2>/dev/null
+  local best=0 bestScore=-9 v score
+  for v in 0 1 2 3; do
+    score=$(convert "$WORK/coffins.png" -crop "60x100+$(( 112 + 250 * v ))+290" +repage \
+      -format "%[fx:mean.b-(mean.r+mean.g)/2]" info:)
+    if awk -v a="$score" -v b="$bestScore" 'BEGIN { exit !(a > b) }'; then best=$v; bestScore=$score; fi
+  done
+  echo "$best"
 }
 # Share of one core used by the game and by the X server over the measuring time: "game% x%".
 measure() {
@@ -86,29 +117,44 @@ measure() {
 run_once() {
   local every=$1 options gamewin
   rm -rf "$WORK/home"; mkdir -p "$WORK/home"
-  ( cd "$GAMEDIR" && HOME="$WORK/home" QB_DRAW_EVERY_FRAME="$every" exec "$GAME" ) >"$WORK/out.txt" 2>&1 &
+  ( cd "$GAMEDIR" && HOME="$WORK/home" QB_DRAW_EVERY_FRAME="$every" exec "$GAME" "$WORK/blue" ) >"$WORK/out.txt" 2>&1 &
   PID=$!
   options=$(wait_window "Quillbrook Learning Rizizer - Parent & Teachers Panel" 30) || { echo "no options window" >&2; return 1; }
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$options")"
   xdotool mousemove $((X + 367)) $((Y + 250)) click 1    # "Start >>"
-  gamewin=$(wait_window "Quillbrook Rizizer - " 30) || { echo "no game window" >&2; return 1; }
+  GAMEWIN=$(wait_window "Quillbrook Rizizer - " 30) || { echo "no game window" >&2; return 1; }
   sleep 6                                                # the hub's buttons fly in and stop
-  local hub page game
+  local hub page game v
+  shot "hub-$every"
   hub=$(measure)
-  for i in $(seq 20); do tap_key F5; done                # the twentieth question ends the round
-  sleep 6                                                # the notepad slides in and settles
-  page=$(measure)
-  click                                                  # close the report card
-  sleep 1
-  move_by 336 -157                                       # from the centre onto "Jump!"
+  move_to 816 597                                        # "Spook!"
   click
   sleep 1
-  for k in A n n; do tap_key "$k"; done
+  for k in A n n; do tap_key "$k"; done                  # the name entry
   tap_key Return
   sleep 2
   click                                                  # close the tip
+  for answer in 1 2; do
+    sleep 1
+    v=$(blue_coffin)
+    move_to $(( 142 + 250 * v )) 330
+    click
+    sleep 8                                              # the countdown runs out
+  done
+  sleep 4                                                # the revision page settles
+  shot "page-$every"
+  page=$(measure)
+  click                                                  # close the revision page
   sleep 1
+  xdotool keydown Escape; sleep 0.2; xdotool keyup Escape
+  sleep 4
+  move_to 848 227                                        # "Jump!"
+  click
+  sleep 2
+  click                                                  # close the tip
+  sleep 1
+  shot "game-$every"
   game=$(measure)
   kill "$PID" 2>/dev/null
   for i in $(seq 30); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
@@ -125,6 +171,6 @@ for r in $(seq "$ROUNDS"); do
   read -r h hx p px g gx <<<"$on"
   read -r H HX P PX G GX <<<"$off"
   printf "%-34s game %5s  X %5s   game %5s  X %5s\n" "settled hub" "$h" "$hx" "$H" "$HX"
-  printf "%-34s game %5s  X %5s   game %5s  X %5s\n" "settled notepad page (report card)" "$p" "$px" "$P" "$PX"
+  printf "%-34s game %5s  X %5s   game %5s  X %5s\n" "settled revision page" "$p" "$px" "$P" "$PX"
   printf "%-34s game %5s  X %5s   game %5s  X %5s\n" "game 1" "$g" "$gx" "$G" "$GX"
 done
