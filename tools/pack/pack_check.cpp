@@ -202,7 +202,10 @@ void CheckDescriptor(Checker& check, const std::string& folder) {
         } else if (n == 3) {
             if (StartLives < 1)
                 check.Error(file, n, "lives must be at least 1 (reads as " + std::to_string(StartLives) + ")");
-            else if (StartLives > 9)
+            else if (StartLives > MostLivesShown)
+                check.Error(file, n, std::to_string(StartLives) + " lives cannot be shown: a row of more than " +
+                                         std::to_string(MostLivesShown) + " hearts does not fit across the screen");
+            else if (StartLives > ComfortableLives)
                 check.Warning(file, n, std::to_string(StartLives) + " lives: more than 9 hearts crowd the score line");
             if (StartLives != 0 && !IsWholeNumber(value))
                 check.Warning(file, n, "only the number at the start is read: " + Quoted(value) + " gives " +

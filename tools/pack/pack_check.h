@@ -27,6 +27,13 @@ constexpr float AnswerWidth = 200.0f, SmallestAnswerScale = 0.6f, ShrunkAnswerSc
 constexpr float TipTextX = 280.0f, TipTextY = 160.0f, TipTextWidth = 460.0f, TipTextScale = 1.5f;
 // A round has 20 questions; fewer means some come up twice in a round.
 constexpr int QuestionsPerRound = 20;
+// The lives are a row of 38-pixel hearts along the top strip, the first 44 pixels in from the
+// right edge of the 1024-wide surface, each further one 38 pixels to its left. A row longer
+// than the surface is wide cannot be shown: 26 hearts fit, the 27th would start at x -8.
+constexpr int SurfaceWidth = 1024, FirstHeartInset = 44, HeartStep = 38;
+constexpr int MostLivesShown = (SurfaceWidth - FirstHeartInset) / HeartStep + 1;
+// More than this many hearts run into the score line's question count.
+constexpr int ComfortableLives = 9;
 
 // Helv20.tf beside the pack's folder (the game's working folder holds both), or in it;
 // "" when there is none.
