@@ -41,5 +41,13 @@ std::string FindPackFont(const std::string& packFolder);
 // Every problem of the pack, in file order. A font that cannot be loaded is itself
 // an error, and the checks that need it are left out.
 std::vector<PackDiagnostic> CheckPack(const std::string& packFolder, const std::string& fontPath);
-// "PACK/q.dat:15: error: message" (no line number for a whole file).
+// "PACK/q.dat:15: error: message" (no line number for a whole file), printable as below.
 std::string FormatDiagnostic(const std::string& packFolder, const PackDiagnostic& diagnostic);
+// A message as it may go to a terminal: control characters, bytes that are no UTF-8
+// character and the characters that reorder text are shown escaped (\x8F, \u202E); every
+// other character, and every byte of plain text, is kept.
+std::string PrintableMessage(const std::string& text);
+// Characters of a UTF-8 file (a pack's text file or its source) that the game's code page
+// lacks: the game shows each as "?". Added to found as errors of that file and line.
+void CheckCodePageOf(const std::string& file, const std::vector<unsigned char>& bytes,
+                     std::vector<PackDiagnostic>& found);
