@@ -252,13 +252,7 @@ void CheckDescriptor(Checker& check, const std::string& folder) {
     }
 }
 
-void CheckQuestions(Checker& check, const std::string& folder) {
-    const std::string file = "q.dat";
-    std::vector<unsigned char> bytes;
-    if (!ReadPackFile(folder + "/" + file, bytes)) {
-        check.Error(file, 0, "cannot be read: the game stops with \"Could not read question file.. subject\\q.dat\"");
-        return;
-    }
+void CheckQuestionBytes(Checker& check, const std::string& file, const std::vector<unsigned char>& bytes) {
     CheckCodePage(check, file, bytes);
     std::vector<QuestionBlockPlace> places;
     ParseQuestions(bytes.data(), bytes.size(), &places);
@@ -333,6 +327,16 @@ void CheckQuestions(Checker& check, const std::string& folder) {
     if (QuestionCount < QuestionsPerRound)
         check.Warning(file, 0, "only " + std::to_string(QuestionCount) + (QuestionCount == 1 ? " question" : " questions") + ": a round of " +
                                    std::to_string(QuestionsPerRound) + " asks some of them twice");
+}
+
+void CheckQuestions(Checker& check, const std::string& folder) {
+    const std::string file = "q.dat";
+    std::vector<unsigned char> bytes;
+    if (!ReadPackFile(folder + "/" + file, bytes)) {
+        check.Error(file, 0, "cannot be read: the game stops with \"Could not read question file.. subject\\q.dat\"");
+        return;
+    }
+    CheckQuestionBytes(check, file, bytes);
 }
 
 bool PngHasAlpha(const std::vector<unsigned char>& bytes) {
@@ -437,6 +441,13 @@ std::string PrintableMessage(const std::string& text) {
         }
     }
     return out;
+}
+
+std::vector<PackDiagnostic> CheckQuestionFile(const std::string& file, const std::vector<unsigned char>& bytes) {
+    Checker check;
+    check.Font = FindFont(MainFont);
+    CheckQuestionBytes(check, file, bytes);
+    return check.Found;
 }
 
 void CheckCodePageOf(const std::string& file, const std::vector<unsigned char>& bytes,

@@ -41,6 +41,9 @@ std::string FindPackFont(const std::string& packFolder);
 // Every problem of the pack, in file order. A font that cannot be loaded is itself
 // an error, and the checks that need it are left out.
 std::vector<PackDiagnostic> CheckPack(const std::string& packFolder, const std::string& fontPath);
+// The checks of a question file's bytes alone, with the font loaded as MainFont (without
+// one, the checks that measure text are left out). The bank holds the file afterwards.
+std::vector<PackDiagnostic> CheckQuestionFile(const std::string& file, const std::vector<unsigned char>& bytes);
 // "PACK/q.dat:15: error: message" (no line number for a whole file), printable as below.
 std::string FormatDiagnostic(const std::string& packFolder, const PackDiagnostic& diagnostic);
 // A message as it may go to a terminal: control characters, bytes that are no UTF-8
