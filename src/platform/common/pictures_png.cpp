@@ -50,9 +50,11 @@ bool DecodeRgba(const unsigned char* data, std::size_t size, Image& out, bool& h
     }
     png_set_read_fn(png, &reader, ReadFromMemory);
     png_set_user_limits(png, MaxPictureSide, MaxPictureSide);
-    // A damaged chunk length must not make libpng allocate it: a few bytes claiming a text of
-    // 1.6 GB would take that much memory before the file is found short. Pictures carry no
-    // chunk near this size (an ICC profile or a page of metadata is far smaller).
+    // Only the pixels and their transparency are used. Every other chunk (texts, colour
+    // profiles, metadata) is skipped unread: libpng would otherwise allocate whatever length a
+    // damaged one claims (a few bytes claiming a text of 1.6 GB take that much memory before
+    // the file is found short).
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_set_chunk_malloc_max(png, MaxPictureChunk);
     png_read_info(png, info);
     png_uint_32 width = png_get_image_width(png, info);
