@@ -140,6 +140,7 @@ struct Driver {
     bool ClickAtTarget = false;
     int ButtonFrames = 0;           // frames the button stays down
     int HeldKey = 0, KeyFrames = 0;
+    int QuestionFileAtF6 = 0;       // how the question file is when the F6 held now is let go
     int InactiveFrames = 0;
 
     explicit Driver(std::uint64_t seed) : Rng(seed) {}
@@ -158,7 +159,7 @@ struct FrameInput {
     std::uint64_t stallMs = 0;
     bool close = false;
     bool inactive = false;
-    int questionFile = -1;   // F6 this frame with this state of the question file (see below)
+    int questionFile = -1;   // the question file's state while F6 is let go this frame (see below)
 };
 
 bool Overlay() { return TipShown == 1 || NotepadOpen == 1; }
@@ -205,6 +206,8 @@ FrameInput NextInput(Driver& d) {
     if (d.HeldKey != 0 && --d.KeyFrames <= 0) {
         in.keyUp = d.HeldKey;
         d.HeldKey = 0;
+        // F6 acts when it is let go: that is when the file is read.
+        if (in.keyUp == KeyF6) in.questionFile = d.QuestionFileAtF6;
     }
 
     // The pointer.
@@ -255,7 +258,7 @@ FrameInput NextInput(Driver& d) {
             // The question file as F6 finds it: as it was, edited to fewer questions, caught
             // empty while being saved, or garbage.
             const double pick = d.Uniform();
-            in.questionFile = pick < 0.6 ? 0 : pick < 0.8 ? 1 : pick < 0.9 ? 2 : 3;
+            d.QuestionFileAtF6 = pick < 0.6 ? 0 : pick < 0.8 ? 1 : pick < 0.9 ? 2 : 3;
         } else if (d.Chance(CurrentScreen > 0 ? 0.00012 : 0.00005)) {
             key = KeyEscape;
             hold = d.Between(1, 20);
@@ -411,7 +414,7 @@ bool LaunchGame(const Workspace& w, Driver& d, std::uint64_t gameSeed, Tally& ta
     FakeSetProfileFolder(w.Profile.string());
     WriteQuestionFile(w, 0);
     if (d.Chance(0.3)) FakeClickControl(MuteAudioBox);
-    if (d.Chance(0.15)) FakeClickControl(FullScreenOption);
+    FakeClickControl(d.Chance(0.15) ? FullScreenOption : WindowedOption);
     if (d.Chance(0.4)) {
         FakeClickControl(OwnNameBox);
         FakeTypeText(NameField, d.Chance(0.5) ? "Sam" : "L\xE9" "a");
@@ -484,8 +487,8 @@ int main(int argc, char** argv) {
         // Random steering rarely brings a student to the right answer often enough to open the
         // later revision pages or earn the better grades. Now and then the soak answers as a game
         // does when its hero reaches a choice, mostly rightly.
-        if (going && CurrentScreen > 0 && QuestionOpen == 1 && !Overlay() && driver.Chance(0.004)) {
-            const bool right = driver.Chance(0.85) && CorrectAnswer >= 1 && CorrectAnswer <= 4;
+        if (going && CurrentScreen > 0 && QuestionOpen == 1 && !Overlay() && driver.Chance(0.008)) {
+            const bool right = driver.Chance(0.9) && CorrectAnswer >= 1 && CorrectAnswer <= 4;
             SubmitAnswer(right ? CorrectAnswer : CorrectAnswer % 4 + 1);
             tally.Count(right ? "right answer given by the soak" : "wrong answer given by the soak");
         }
@@ -513,7 +516,7 @@ int main(int argc, char** argv) {
     std::printf("frames run: %lld in %.1f s (%.0f frames a second, %.1f game minutes at 100 a second)\n", frame,
                 seconds, frame / std::max(seconds, 1e-9), frame / 6000.0);
     std::printf("screens visited and inputs:\n");
-    for (const auto& [what, count] : tally.Seen) std::printf("  %-32s %ld\n", what.c_str(), count);
+    for (const auto& [what, count] : tally.Seen) std::printf("  %-40s %ld\n", what.c_str(), count);
     std::printf("memory (RSS): %ld kB after start-up, %ld kB at the end, peak %ld kB\n", rssStart, RssKb("VmRSS:"),
                 RssKb("VmHWM:"));
     std::error_code ignored;
