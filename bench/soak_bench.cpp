@@ -370,7 +370,11 @@ void CheckFrame() {
     check(QuestionCursor >= 1 && QuestionCursor <= QuestionCount,
           "question cursor " + std::to_string(QuestionCursor) + " of " + std::to_string(QuestionCount));
     check(Lives >= 0 && Lives <= StartLives, "lives " + std::to_string(Lives) + " of " + std::to_string(StartLives));
-    check(QuestionNumber >= 0 && QuestionNumber <= 21, "question number " + std::to_string(QuestionNumber));
+    // 1..20 while a round runs and 21 once it has ended; F5 and F6 still count on while the
+    // report card is up (each grades the round again), so only the start is certain.
+    check(QuestionNumber >= 0, "question number " + std::to_string(QuestionNumber));
+    check(QuestionNumber <= 21 || ReportGrade > 0 || CurrentScreen == 0,
+          "question number " + std::to_string(QuestionNumber) + " in a running round");
     check(CorrectCount >= 0 && CorrectCount <= 20 && WrongCount >= 0, "the round's counts");
     check(PointerX >= 0 && PointerX < ScreenWidth && PointerY >= 0 && PointerY < ScreenHeight, "the pointer left the surface");
     check(FrameFactor >= 0.0f && FrameFactor <= 3.0f, "frame factor " + std::to_string(FrameFactor));
