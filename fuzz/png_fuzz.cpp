@@ -17,16 +17,6 @@
 
 namespace {
 
-const std::string& PicturePath() {
-    static const std::string path = [] {
-        char pattern[] = "/tmp/qb-png-fuzz-XXXXXX";
-        int fd = mkstemp(pattern);
-        if (fd >= 0) close(fd);
-        return std::string(pattern);
-    }();
-    return path;
-}
-
 void CheckPicture(const Image& picture) {
     if (picture.width < 1 || picture.height < 1 || picture.width > MaxPictureSide || picture.height > MaxPictureSide)
         __builtin_trap();
@@ -55,13 +45,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    // From a file: the same picture as from memory.
-    if (FILE* file = std::fopen(PicturePath().c_str(), "wb")) {
-        std::fwrite(data, 1, size, file);
-        std::fclose(file);
-        Image fromFile;
-        if (DecodePngFile(PicturePath(), PictureOwnAlpha, fromFile) != decoded) __builtin_trap();
-        if (decoded && !SamePicture(fromFile, own)) __builtin_trap();
+    // From a file: the same picture as from memory. (The file is made and removed for each input:
+    // libFuzzer ends without running exit handlers.)
+    char path[] = "/tmp/qb-png-fuzz-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd >= 0) {
+        close(fd);
+        if (FILE* file = std::fopen(path, "wb")) {
+            std::fwrite(data, 1, size, file);
+            std::fclose(file);
+            Image fromFile;
+            if (DecodePngFile(path, PictureOwnAlpha, fromFile) != decoded) __builtin_trap();
+            if (decoded && !SamePicture(fromFile, own)) __builtin_trap();
+        }
+        unlink(path);
     }
 
     // As a font's atlas, after one glyph record and the end mark: the font loads exactly when

@@ -2,6 +2,7 @@
 // never read past the end, the window's controls must agree with each other whatever the
 // file says, and the file the window would write back reads as what it shows.
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -15,15 +16,6 @@
 #include "platform/native_window.h"
 
 namespace {
-
-const std::string& ProfileFolder() {
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/qb-prefs-fuzz-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        return std::string(made ? made : "/tmp");
-    }();
-    return folder;
-}
 
 // The options window's controls, without its banner picture: the reader only sets states and texts.
 void OpenOptionsWindow() {
@@ -53,14 +45,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (name.find_first_of(std::string("\0\r\n", 3)) != std::string::npos) __builtin_trap();
 
     // The window's reading of the same file.
+    // A profile folder of its own for each input: libFuzzer ends without running exit handlers.
+    char folder[] = "/tmp/qb-prefs-fuzz-XXXXXX";
+    if (!mkdtemp(folder)) return 0;
     FakePlatformReset();
-    FakeSetProfileFolder(ProfileFolder());
+    FakeSetProfileFolder(folder);
     if (FILE* file = std::fopen(PreferencesPath().c_str(), "wb")) {
         std::fwrite(data, 1, size, file);
         std::fclose(file);
     }
     OpenOptionsWindow();
     ReadPreferences();
+    unlink(PreferencesPath().c_str());
+    rmdir(folder);
     const int windowed = NativeControlState(WindowedOption), fullScreen = NativeControlState(FullScreenOption);
     const int mute = NativeControlState(MuteAudioBox), ownName = NativeControlState(OwnNameBox);
     if (windowed + fullScreen != 1) __builtin_trap();
