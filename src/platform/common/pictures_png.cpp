@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr png_alloc_size_t MaxPictureChunk = 8 * 1024 * 1024;
-
 struct MemoryReader {
     const unsigned char* data;
     std::size_t size;
@@ -55,7 +53,6 @@ bool DecodeRgba(const unsigned char* data, std::size_t size, Image& out, bool& h
     // damaged one claims (a few bytes claiming a text of 1.6 GB take that much memory before
     // the file is found short).
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-    png_set_chunk_malloc_max(png, MaxPictureChunk);
     png_read_info(png, info);
     png_uint_32 width = png_get_image_width(png, info);
     png_uint_32 height = png_get_image_height(png, info);
