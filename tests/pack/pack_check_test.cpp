@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -129,6 +130,47 @@ TEST(PackCheck, DamagedPacksAreReportedAtTheFaultyLine) {
             EXPECT_EQ(found[i].Line, c.expected[i].line) << i;
             EXPECT_EQ(found[i].Error, c.expected[i].error) << i;
             EXPECT_NE(found[i].Message.find(c.expected[i].phrase), std::string::npos) << i;
+        }
+        fs::remove_all(folder);
+    }
+}
+
+// The lives line of the sound pack replaced by each value: a row of hearts wider than the
+// screen cannot be shown and is an error; a long row that still fits is a warning.
+TEST(PackCheck, LivesThatCannotBeShownAreAnError) {
+    struct LivesCase {
+        const char* value;
+        int errors, warnings;
+        const char* phrase;   // of the first diagnostic; "" when there is none
+    } cases[] = {
+        {"9", 0, 0, ""},
+        {"10", 0, 1, "10 lives: more than 9 hearts"},
+        {"26", 0, 1, "26 lives: more than 9 hearts"},
+        {"27", 1, 0, "27 lives cannot be shown: a row of more than 26 hearts"},
+        {"1000000000", 1, 0, "1000000000 lives cannot be shown"},
+        {"99999999999999", 1, 0, "2147483647 lives cannot be shown"},
+        {"$7FFFFFFF", 1, 0, "2147483647 lives cannot be shown"},
+        {"-2147483648", 1, 0, "lives must be at least 1 (reads as -2147483648)"},
+    };
+    for (const LivesCase& c : cases) {
+        fs::path folder = Assemble("sound");
+        std::ofstream(folder / "QBA.ini", std::ios::binary | std::ios::trunc)
+            << "Subject=Birds\r\nVersion=1\r\nLives=" << c.value
+            << "\r\nTip1=Walk.\r\nTip2=Fire.\r\nTip3=Fly.\r\nTip4=Sail.\r\nTip5=Click.\r\n";
+        std::vector<PackDiagnostic> found = CheckPack(folder.string(), FontPath());
+        std::erase_if(found, IsShortRoundWarning);
+        SCOPED_TRACE(std::string("Lives=") + c.value + ":\n" + Describe(found));
+        int errors = 0, warnings = 0;
+        for (const PackDiagnostic& d : found) {
+            EXPECT_EQ(d.File, "QBA.ini");
+            EXPECT_EQ(d.Line, 3);
+            (d.Error ? errors : warnings)++;
+        }
+        EXPECT_EQ(errors, c.errors);
+        EXPECT_EQ(warnings, c.warnings);
+        if (*c.phrase) {
+            ASSERT_FALSE(found.empty());
+            EXPECT_NE(found[0].Message.find(c.phrase), std::string::npos);
         }
         fs::remove_all(folder);
     }

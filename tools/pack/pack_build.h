@@ -3,8 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "pack_check.h"
 #include "pack_source.h"
 
-// Builds the pack; problems that stopped it are added to problems (file names are the
-// source's). Returns true when every file of the pack was written.
+// Builds the pack and checks what it built exactly as `check` checks a pack, so that a pack the
+// game would refuse is never built. Every problem is given with the source file and line it
+// comes from (a built picture's problems with the built file's path). The pack's files are
+// written beside the folder first and replace those in packFolder only when no error was
+// found; built tells whether they did. fontPath "" looks for Helv20.tf beside packFolder; without
+// a font the checks that measure text are left out, with a warning.
+std::vector<PackDiagnostic> BuildCheckedPack(const std::string& sourceFolder, const std::string& packFolder,
+                                             const std::string& fontPath, bool& built);
+// The same with the errors only, as source problems. Returns true when the pack was built.
 bool BuildPack(const std::string& sourceFolder, const std::string& packFolder, std::vector<SourceProblem>& problems);
+// The build command: prints every problem as "file:line: error: message" on stderr and
+// returns the exit code, 0 when the pack was built.
+int RunBuildCommand(const std::string& sourceFolder, const std::string& packFolder, const std::string& fontPath);

@@ -12,6 +12,7 @@
 #include "content/subject_descriptor.h"
 #include "content/text_lines.h"
 #include "content/windows1252.h"
+#include "pack_pictures.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
@@ -161,6 +162,24 @@ bool IsWholeNumber(const std::string& text) {
     return i < text.size() && text.find_first_not_of(digits, i) == std::string::npos;
 }
 
+// The subject's name is shown twice: on the ribbon of the hub's emblem, which the pack tool
+// draws, and in the game window's caption after "Quillbrook Rizizer - ".
+void CheckNameRoom(Checker& check, const std::string& file, int line, const std::string& windows1252) {
+    std::string name = Windows1252ToUtf8(reinterpret_cast<const unsigned char*>(windows1252.data()), windows1252.size());
+    NameRibbonFit ribbon = FitNameOnRibbon(name);
+    if (!ribbon.Fits)
+        check.Error(file, line, "the subject's name is too long for the ribbon of the hub's emblem: even at " +
+                                    std::to_string(static_cast<int>(ribbon.Size)) + " px on " +
+                                    (ribbon.Lines == 1 ? "one line" : "two lines") +
+                                    " it runs past the ribbon's ends: shorten it");
+    std::string caption = "Quillbrook Rizizer - " + name;
+    double width = CaptionTextWidth(caption);
+    if (width > CaptionRoom)
+        check.Warning(file, line, "the window's caption \"Quillbrook Rizizer - \" and the subject's name is about " +
+                                      std::to_string(static_cast<int>(width)) + " px wide; a title bar has about " +
+                                      std::to_string(static_cast<int>(CaptionRoom)) + " px and cuts it short");
+}
+
 bool ReadPackFile(const std::string& path, std::vector<unsigned char>& bytes) {
     if (std::filesystem::is_directory(path)) return false;
     return ReadWholeFile(path, bytes);
@@ -199,10 +218,14 @@ void CheckDescriptor(Checker& check, const std::string& folder) {
         if (n == 1) {
             if (value.empty()) check.Error(file, n, "the subject's name is empty");
             CheckGlyphs(check, file, n, value);
+            if (!value.empty()) CheckNameRoom(check, file, n, value);
         } else if (n == 3) {
             if (StartLives < 1)
                 check.Error(file, n, "lives must be at least 1 (reads as " + std::to_string(StartLives) + ")");
-            else if (StartLives > 9)
+            else if (StartLives > MostLivesShown)
+                check.Error(file, n, std::to_string(StartLives) + " lives cannot be shown: a row of more than " +
+                                         std::to_string(MostLivesShown) + " hearts does not fit across the screen");
+            else if (StartLives > ComfortableLives)
                 check.Warning(file, n, std::to_string(StartLives) + " lives: more than 9 hearts crowd the score line");
             if (StartLives != 0 && !IsWholeNumber(value))
                 check.Warning(file, n, "only the number at the start is read: " + Quoted(value) + " gives " +
@@ -229,13 +252,7 @@ void CheckDescriptor(Checker& check, const std::string& folder) {
     }
 }
 
-void CheckQuestions(Checker& check, const std::string& folder) {
-    const std::string file = "q.dat";
-    std::vector<unsigned char> bytes;
-    if (!ReadPackFile(folder + "/" + file, bytes)) {
-        check.Error(file, 0, "cannot be read: the game stops with \"Could not read question file.. subject\\q.dat\"");
-        return;
-    }
+void CheckQuestionBytes(Checker& check, const std::string& file, const std::vector<unsigned char>& bytes) {
     CheckCodePage(check, file, bytes);
     std::vector<QuestionBlockPlace> places;
     ParseQuestions(bytes.data(), bytes.size(), &places);
@@ -312,6 +329,16 @@ void CheckQuestions(Checker& check, const std::string& folder) {
                                    std::to_string(QuestionsPerRound) + " asks some of them twice");
 }
 
+void CheckQuestions(Checker& check, const std::string& folder) {
+    const std::string file = "q.dat";
+    std::vector<unsigned char> bytes;
+    if (!ReadPackFile(folder + "/" + file, bytes)) {
+        check.Error(file, 0, "cannot be read: the game stops with \"Could not read question file.. subject\\q.dat\"");
+        return;
+    }
+    CheckQuestionBytes(check, file, bytes);
+}
+
 bool PngHasAlpha(const std::vector<unsigned char>& bytes) {
     // The colour type is byte 25 of a PNG file (after the signature, the IHDR chunk's length
     // and name, width, height and depth); a tRNS chunk gives the other kinds transparency.
@@ -385,5 +412,47 @@ std::vector<PackDiagnostic> CheckPack(const std::string& packFolder, const std::
 std::string FormatDiagnostic(const std::string& packFolder, const PackDiagnostic& d) {
     std::string where = d.File.find('/') == std::string::npos ? packFolder + "/" + d.File : d.File;
     if (d.Line > 0) where += ":" + std::to_string(d.Line);
-    return where + (d.Error ? ": error: " : ": warning: ") + d.Message;
+    return PrintableMessage(where + (d.Error ? ": error: " : ": warning: ") + d.Message);
+}
+
+std::string PrintableMessage(const std::string& text) {
+    const unsigned char* data = reinterpret_cast<const unsigned char*>(text.data());
+    std::string out;
+    char escaped[16];
+    for (std::size_t i = 0; i < text.size();) {
+        std::uint32_t c = 0;
+        std::size_t length = DecodeUtf8(data + i, text.size() - i, c);
+        bool reorders = (c >= 0x200E && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+        if (length == 0 || c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+            // Not a character, or one that steers the terminal: each byte of it, escaped.
+            std::size_t bytes = length == 0 ? 1 : length;
+            for (std::size_t k = 0; k < bytes; ++k) {
+                std::snprintf(escaped, sizeof escaped, "\\x%02X", data[i + k]);
+                out += escaped;
+            }
+            i += bytes;
+        } else if (reorders) {
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(c));
+            out += escaped;
+            i += length;
+        } else {
+            out.append(text, i, length);
+            i += length;
+        }
+    }
+    return out;
+}
+
+std::vector<PackDiagnostic> CheckQuestionFile(const std::string& file, const std::vector<unsigned char>& bytes) {
+    Checker check;
+    check.Font = FindFont(MainFont);
+    CheckQuestionBytes(check, file, bytes);
+    return check.Found;
+}
+
+void CheckCodePageOf(const std::string& file, const std::vector<unsigned char>& bytes,
+                     std::vector<PackDiagnostic>& found) {
+    Checker check;
+    CheckCodePage(check, file, bytes);
+    found.insert(found.end(), check.Found.begin(), check.Found.end());
 }

@@ -27,6 +27,13 @@ constexpr float AnswerWidth = 200.0f, SmallestAnswerScale = 0.6f, ShrunkAnswerSc
 constexpr float TipTextX = 280.0f, TipTextY = 160.0f, TipTextWidth = 460.0f, TipTextScale = 1.5f;
 // A round has 20 questions; fewer means some come up twice in a round.
 constexpr int QuestionsPerRound = 20;
+// The lives are a row of 38-pixel hearts along the top strip, the first 44 pixels in from the
+// right edge of the 1024-wide surface, each further one 38 pixels to its left. A row longer
+// than the surface is wide cannot be shown: 26 hearts fit, the 27th would start at x -8.
+constexpr int SurfaceWidth = 1024, FirstHeartInset = 44, HeartStep = 38;
+constexpr int MostLivesShown = (SurfaceWidth - FirstHeartInset) / HeartStep + 1;
+// More than this many hearts run into the score line's question count.
+constexpr int ComfortableLives = 9;
 
 // Helv20.tf beside the pack's folder (the game's working folder holds both), or in it;
 // "" when there is none.
@@ -34,5 +41,16 @@ std::string FindPackFont(const std::string& packFolder);
 // Every problem of the pack, in file order. A font that cannot be loaded is itself
 // an error, and the checks that need it are left out.
 std::vector<PackDiagnostic> CheckPack(const std::string& packFolder, const std::string& fontPath);
-// "PACK/q.dat:15: error: message" (no line number for a whole file).
+// The checks of a question file's bytes alone, with the font loaded as MainFont (without
+// one, the checks that measure text are left out). The bank holds the file afterwards.
+std::vector<PackDiagnostic> CheckQuestionFile(const std::string& file, const std::vector<unsigned char>& bytes);
+// "PACK/q.dat:15: error: message" (no line number for a whole file), printable as below.
 std::string FormatDiagnostic(const std::string& packFolder, const PackDiagnostic& diagnostic);
+// A message as it may go to a terminal: control characters, bytes that are no UTF-8
+// character and the characters that reorder text are shown escaped (\x8F, \u202E); every
+// other character, and every byte of plain text, is kept.
+std::string PrintableMessage(const std::string& text);
+// Characters of a UTF-8 file (a pack's text file or its source) that the game's code page
+// lacks: the game shows each as "?". Added to found as errors of that file and line.
+void CheckCodePageOf(const std::string& file, const std::vector<unsigned char>& bytes,
+                     std::vector<PackDiagnostic>& found);

@@ -1,5 +1,5 @@
 // quillbrook-pack: builds subject packs from their source and checks built packs.
-//   quillbrook-pack build SOURCE OUT
+//   quillbrook-pack build SOURCE OUT [--font FILE]
 //   quillbrook-pack check PACK [--font FILE] [--strict]
 //   quillbrook-pack install PACK [--name NAME] | list | remove NAME   (the user's own packs)
 #include <cstdio>
@@ -14,9 +14,10 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: quillbrook-pack build SOURCE OUT\n"
+                 "usage: quillbrook-pack build SOURCE OUT [--font FILE]\n"
                  "       quillbrook-pack check PACK [--font FILE] [--strict]\n"
-                 "build  writes QBA.ini, q.dat, subject.png and revis01..05.png into OUT\n"
+                 "build  writes QBA.ini, q.dat, subject.png and revis01..05.png into OUT when\n"
+                 "       the pack passes every check of check (its errors keep OUT as it was)\n"
                  "check  reports every problem of a built pack as file:line: message;\n"
                  "       the font is Helv20.tf beside the pack's folder unless --font names it;\n"
                  "       --strict counts warnings as errors\n"
@@ -35,15 +36,8 @@ int Usage() {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (const int status = RunUserPackCommand(args); status >= 0) return status;
-    if (args.size() == 3 && args[0] == "build") {
-        std::vector<SourceProblem> problems;
-        bool ok = BuildPack(args[1], args[2], problems);
-        for (const SourceProblem& p : problems) {
-            std::string where = args[1] + "/" + p.File + (p.Line > 0 ? ":" + std::to_string(p.Line) : std::string());
-            std::fprintf(stderr, "%s: error: %s\n", where.c_str(), p.Message.c_str());
-        }
-        return ok ? 0 : 1;
-    }
+    if (args.size() == 3 && args[0] == "build") return RunBuildCommand(args[1], args[2], "");
+    if (args.size() == 5 && args[0] == "build" && args[3] == "--font") return RunBuildCommand(args[1], args[2], args[4]);
     if (args.size() >= 2 && args[0] == "check") {
         std::string pack = args[1], font;
         bool strict = false;

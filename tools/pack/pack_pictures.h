@@ -13,6 +13,24 @@ constexpr double SmallestRevisionText = 14.0;
 // The emblem: the motif (maths, science, geography, or a lettered badge) with the
 // subject's name on a ribbon beneath it, on a transparent background.
 bool DrawSubjectPicture(const std::string& name, const std::string& motif, const std::string& pngPath);
+
+// How the emblem sets the subject's name (UTF-8) on its ribbon: the text size in pixels, on
+// one line or two, and whether it fits between the ribbon's ends at all. The ribbon shrinks
+// a name down to 16 px on one line or 14 px on two; a longer name runs past its ends.
+struct NameRibbonFit {
+    double Size = 0;
+    int Lines = 1;
+    bool Fits = true;
+};
+NameRibbonFit FitNameOnRibbon(const std::string& name);
+
+// The game window's caption is drawn by the desktop's title bar, not by the game. A common
+// title font is an 11-point bold sans serif, about 15 px at 96 dpi; Liberation Sans Bold at that
+// size is as wide as the usual ones or wider. The title is centred on the 1024-pixel window
+// between the close button and the window menu, about 60 px each: a caption wider than the
+// room between them is shortened by the desktop.
+constexpr double CaptionTextSize = 15, CaptionRoom = 1024 - 2 * 60;
+double CaptionTextWidth(const std::string& caption);
 // A revision page in dark ink on white paper, laid out at the largest text size that fits
 // (from 19 px down to SmallestRevisionText). False, with the reason, when it cannot fit.
 bool DrawRevisionPage(const RevisionSource& page, const std::string& pngPath, std::string& problem,

@@ -114,59 +114,73 @@ RevisionSource ParseRevisionPage(const std::string& text, const std::string& fil
     return page;
 }
 
+void ParsePackSettings(const std::vector<unsigned char>& bytes, PackSource& pack,
+                       std::vector<SourceProblem>& problems) {
+    pack.Settings = bytes;
+    std::vector<std::string> lines = SourceLines(bytes);
+    bool tipSeen[6] = {};
+    bool nameSeen = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        int number = static_cast<int>(i) + 1;
+        std::string line = Trim(lines[i]);
+        if (line.empty() || line[0] == '#') continue;
+        std::size_t colon = line.find(':');
+        if (colon == std::string::npos) {
+            problems.push_back({"pack.txt", number, "expected \"label: value\""});
+            continue;
+        }
+        std::string label = Lower(Trim(line.substr(0, colon)));
+        std::string value = Trim(line.substr(colon + 1));
+        if (value.find('=') != std::string::npos)
+            problems.push_back({"pack.txt", number, "a value cannot hold \"=\": the game reads only up to it"});
+        if (label == "name") {
+            pack.Name = value;
+            pack.SettingLine[1] = number;
+            nameSeen = true;
+            if (value.empty()) problems.push_back({"pack.txt", number, "the subject's name is empty"});
+        } else if (label == "version") {
+            pack.Version = value;
+            pack.SettingLine[2] = number;
+        } else if (label == "lives") {
+            pack.Lives = ReadInteger(value);
+            pack.SettingLine[3] = number;
+            if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos || pack.Lives < 1 ||
+                pack.Lives > 9)
+                problems.push_back({"pack.txt", number, "lives must be a whole number from 1 to 9"});
+        } else if (label == "picture") {
+            pack.Picture = Lower(value);
+            if (pack.Picture != "maths" && pack.Picture != "science" && pack.Picture != "geography" &&
+                pack.Picture != "badge")
+                problems.push_back({"pack.txt", number, "picture must be maths, science, geography or badge"});
+        } else if (label.size() == 4 && label.rfind("tip", 0) == 0 && label[3] >= '1' && label[3] <= '5') {
+            int n = label[3] - '0';
+            pack.Tips[n] = value;
+            pack.SettingLine[n + 3] = number;
+            tipSeen[n] = true;
+        } else {
+            problems.push_back({"pack.txt", number, "unknown setting \"" + label + "\""});
+        }
+    }
+    if (!nameSeen) problems.push_back({"pack.txt", 0, "the pack needs a \"name:\" line"});
+    for (int n = 1; n <= 5; ++n)
+        if (!tipSeen[n]) problems.push_back({"pack.txt", 0, "the pack needs a \"tip" + std::to_string(n) + ":\" line"});
+}
+
+RevisionSource ReadRevisionPage(const std::vector<unsigned char>& bytes, const std::string& fileName,
+                                std::vector<SourceProblem>& problems) {
+    return ParseRevisionPage(AsUtf8(bytes), fileName, problems);
+}
+
 bool ReadPackSource(const std::string& folder, PackSource& pack, std::vector<SourceProblem>& problems) {
     std::size_t before = problems.size();
     pack = PackSource();
     pack.Folder = folder;
 
     std::vector<unsigned char> bytes;
-    if (!ReadFileBytes(folder + "/pack.txt", bytes)) {
+    if (!ReadFileBytes(folder + "/pack.txt", bytes))
         problems.push_back({"pack.txt", 0, "cannot be read"});
-    } else {
-        std::vector<std::string> lines = SourceLines(bytes);
-        bool tipSeen[6] = {};
-        bool nameSeen = false;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            int number = static_cast<int>(i) + 1;
-            std::string line = Trim(lines[i]);
-            if (line.empty() || line[0] == '#') continue;
-            std::size_t colon = line.find(':');
-            if (colon == std::string::npos) {
-                problems.push_back({"pack.txt", number, "expected \"label: value\""});
-                continue;
-            }
-            std::string label = Lower(Trim(line.substr(0, colon)));
-            std::string value = Trim(line.substr(colon + 1));
-            if (value.find('=') != std::string::npos)
-                problems.push_back({"pack.txt", number, "a value cannot hold \"=\": the game reads only up to it"});
-            if (label == "name") {
-                pack.Name = value;
-                nameSeen = true;
-                if (value.empty()) problems.push_back({"pack.txt", number, "the subject's name is empty"});
-            } else if (label == "version") {
-                pack.Version = value;
-            } else if (label == "lives") {
-                pack.Lives = ReadInteger(value);
-                if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos || pack.Lives < 1 ||
-                    pack.Lives > 9)
-                    problems.push_back({"pack.txt", number, "lives must be a whole number from 1 to 9"});
-            } else if (label == "picture") {
-                pack.Picture = Lower(value);
-                if (pack.Picture != "maths" && pack.Picture != "science" && pack.Picture != "geography" &&
-                    pack.Picture != "badge")
-                    problems.push_back({"pack.txt", number, "picture must be maths, science, geography or badge"});
-            } else if (label.size() == 4 && label.rfind("tip", 0) == 0 && label[3] >= '1' && label[3] <= '5') {
-                int n = label[3] - '0';
-                pack.Tips[n] = value;
-                tipSeen[n] = true;
-            } else {
-                problems.push_back({"pack.txt", number, "unknown setting \"" + label + "\""});
-            }
-        }
-        if (!nameSeen) problems.push_back({"pack.txt", 0, "the pack needs a \"name:\" line"});
-        for (int n = 1; n <= 5; ++n)
-            if (!tipSeen[n]) problems.push_back({"pack.txt", 0, "the pack needs a \"tip" + std::to_string(n) + ":\" line"});
-    }
+    else
+        ParsePackSettings(bytes, pack, problems);
 
     if (!ReadFileBytes(folder + "/questions.txt", pack.Questions))
         problems.push_back({"questions.txt", 0, "cannot be read"});
@@ -177,7 +191,7 @@ bool ReadPackSource(const std::string& folder, PackSource& pack, std::vector<Sou
             problems.push_back({fileName, 0, "cannot be read"});
             continue;
         }
-        pack.Pages[n] = ParseRevisionPage(AsUtf8(bytes), fileName, problems);
+        pack.Pages[n] = ReadRevisionPage(bytes, fileName, problems);
     }
     return problems.size() == before;
 }

@@ -35,12 +35,22 @@ struct PackSource {
     int Lives = 3;
     std::string Picture = "badge";   // maths, science, geography or badge
     std::string Tips[6];             // 1..5
+    std::vector<unsigned char> Settings;    // pack.txt as written
+    // The line of pack.txt that gives each line of the game's QBA.ini (1 name, 2 version,
+    // 3 lives, 4..8 the tips); 0 where a default is used.
+    int SettingLine[9] = {};
     std::vector<unsigned char> Questions;   // questions.txt as written
     RevisionSource Pages[6];         // 1..5
 };
 
 // Reads a source folder. Problems that keep the pack from being built are added to problems.
 bool ReadPackSource(const std::string& folder, PackSource& pack, std::vector<SourceProblem>& problems);
+// Reads the settings of pack.txt's bytes into pack (the readers of ReadPackSource, one file each).
+void ParsePackSettings(const std::vector<unsigned char>& bytes, PackSource& pack,
+                       std::vector<SourceProblem>& problems);
+// Reads one revision page's bytes, UTF-8 or Windows-1252.
+RevisionSource ReadRevisionPage(const std::vector<unsigned char>& bytes, const std::string& fileName,
+                                std::vector<SourceProblem>& problems);
 // Reads one revision page's text (for tests and for ReadPackSource).
 RevisionSource ParseRevisionPage(const std::string& text, const std::string& fileName,
                                  std::vector<SourceProblem>& problems);

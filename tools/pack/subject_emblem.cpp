@@ -331,11 +331,53 @@ void DrawBadgeMotif(cairo_t* cr, const std::string& name) {
     OutlinedText(cr, initial, cx, cy + 6, 76, {0.95, 0.30, 0.30});
 }
 
-// The ribbon under the motif with the subject's name, as large as fits. On the hub the picture
-// is centred high on the right, its top rows above the screen and game button 1 over its lower
-// rows, so the ribbon sits in the band that stays in view (rows 100 to about 280).
+// The ribbon under the motif with the subject's name. On the hub the picture is centred high
+// on the right, its top rows above the screen and game button 1 over its lower rows, so the
+// ribbon sits in the band that stays in view (rows 100 to about 280).
+constexpr double RibbonTop = 214, RibbonHeight = 62, RibbonLeft = 22, RibbonRight = 358;
+constexpr double RibbonRoom = RibbonRight - RibbonLeft - 36 - 24;
+
+struct RibbonText {
+    double Size = 0;
+    std::string First, Second;   // Second is empty on one line
+    bool Fits = true;
+};
+
+// The name as large as fits: one line from 46 px down to 16 px; a long name with a space
+// reads better on two lines (30 px down to 14 px) than squeezed onto one.
+RibbonText FitRibbonText(cairo_t* cr, const std::string& name) {
+    RibbonText text;
+    double size = 46;
+    while (size > 16 && TextInkWidth(cr, name, size) > RibbonRoom) size -= 1;
+    std::size_t middle = name.size() / 2, split = std::string::npos;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (name[i] == ' ' && (split == std::string::npos || (i > middle ? i - middle : middle - i) <
+                                                                  (split > middle ? split - middle : middle - split)))
+            split = i;
+    if (size < 26 && split != std::string::npos) {
+        std::string first = name.substr(0, split), second = name.substr(split + 1);
+        double twoLines = 30, widest = 0;
+        for (;;) {
+            widest = std::max(TextInkWidth(cr, first, twoLines), TextInkWidth(cr, second, twoLines));
+            if (twoLines <= 14 || widest <= RibbonRoom) break;
+            twoLines -= 1;
+        }
+        if (twoLines > size) {
+            text.Size = twoLines;
+            text.First = first;
+            text.Second = second;
+            text.Fits = widest <= RibbonRoom;
+            return text;
+        }
+    }
+    text.Size = size;
+    text.First = name;
+    text.Fits = TextInkWidth(cr, name, size) <= RibbonRoom;
+    return text;
+}
+
 void DrawNameRibbon(cairo_t* cr, const std::string& name, Colour colour) {
-    const double top = 214, height = 62, left = 22, right = 358;
+    const double top = RibbonTop, height = RibbonHeight, left = RibbonLeft, right = RibbonRight;
     // Folded ends first, darker, behind the band.
     for (int side = 0; side < 2; ++side) {
         double x0 = side == 0 ? left - 8 : right + 8, dir = side == 0 ? 1 : -1;
@@ -351,30 +393,49 @@ void DrawNameRibbon(cairo_t* cr, const std::string& name, Colour colour) {
     RoundedRectangle(cr, left + 18, top, right - left - 36, height, 10);
     ShadeAndOutline(cr, colour, 190, top + height / 2, 170, 5.5);
 
-    double room = right - left - 36 - 24;
-    double size = 46;
-    while (size > 16 && TextInkWidth(cr, name, size) > room) size -= 1;
-    // A long name reads better on two lines than squeezed onto one.
-    std::size_t middle = name.size() / 2, split = std::string::npos;
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if (name[i] == ' ' && (split == std::string::npos || (i > middle ? i - middle : middle - i) <
-                                                                  (split > middle ? split - middle : middle - split)))
-            split = i;
-    if (size < 26 && split != std::string::npos) {
-        std::string first = name.substr(0, split), second = name.substr(split + 1);
-        double twoLines = 30;
-        while (twoLines > 14 && std::max(TextInkWidth(cr, first, twoLines), TextInkWidth(cr, second, twoLines)) > room)
-            twoLines -= 1;
-        if (twoLines > size) {
-            OutlinedText(cr, first, 190, top + height / 2 - twoLines * 0.58, twoLines, White);
-            OutlinedText(cr, second, 190, top + height / 2 + twoLines * 0.58, twoLines, White);
-            return;
-        }
+    RibbonText text = FitRibbonText(cr, name);
+    if (!text.Second.empty()) {
+        OutlinedText(cr, text.First, 190, top + height / 2 - text.Size * 0.58, text.Size, White);
+        OutlinedText(cr, text.Second, 190, top + height / 2 + text.Size * 0.58, text.Size, White);
+        return;
     }
-    OutlinedText(cr, name, 190, top + height / 2, size, White);
+    OutlinedText(cr, name, 190, top + height / 2, text.Size, White);
+}
+
+// A scratch surface for measuring text with Pango.
+template <typename Measure>
+auto WithScratchContext(Measure measure) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+    cairo_t* cr = cairo_create(surface);
+    auto result = measure(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return result;
 }
 
 }  // namespace
+
+NameRibbonFit FitNameOnRibbon(const std::string& name) {
+    return WithScratchContext([&](cairo_t* cr) {
+        RibbonText text = FitRibbonText(cr, name);
+        return NameRibbonFit{text.Size, text.Second.empty() ? 1 : 2, text.Fits};
+    });
+}
+
+double CaptionTextWidth(const std::string& caption) {
+    return WithScratchContext([&](cairo_t* cr) {
+        PangoLayout* layout = pango_cairo_create_layout(cr);
+        PangoFontDescription* font = pango_font_description_from_string("Liberation Sans Bold");
+        pango_font_description_set_absolute_size(font, CaptionTextSize * PANGO_SCALE);
+        pango_layout_set_font_description(layout, font);
+        pango_font_description_free(font);
+        pango_layout_set_text(layout, caption.c_str(), -1);
+        PangoRectangle logical;
+        pango_layout_get_pixel_extents(layout, nullptr, &logical);
+        g_object_unref(layout);
+        return static_cast<double>(logical.width);
+    });
+}
 
 bool DrawSubjectPicture(const std::string& name, const std::string& motif, const std::string& pngPath) {
     cairo_surface_t* surface =

@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -47,6 +48,11 @@ bool DecodeRgba(const unsigned char* data, std::size_t size, Image& out, bool& h
     }
     png_set_read_fn(png, &reader, ReadFromMemory);
     png_set_user_limits(png, MaxPictureSide, MaxPictureSide);
+    // Only the pixels and their transparency are used. Every other chunk (texts, colour
+    // profiles, metadata) is skipped unread: libpng would otherwise allocate whatever length a
+    // damaged one claims (a few bytes claiming a text of 1.6 GB take that much memory before
+    // the file is found short).
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(png, info);
     png_uint_32 width = png_get_image_width(png, info);
     png_uint_32 height = png_get_image_height(png, info);
@@ -54,6 +60,11 @@ bool DecodeRgba(const unsigned char* data, std::size_t size, Image& out, bool& h
     int depth = png_get_bit_depth(png, info);
     hasAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS);
     if (width == 0 || height == 0 || width > MaxPictureSide || height > MaxPictureSide) png_error(png, "size");
+    // Deflate packs at most 1032 bytes into one, so a file too short to hold its pixels even at
+    // that rate is damaged: it is refused before a picture of the size it claims is made.
+    const std::uint64_t pixelBytes =
+        static_cast<std::uint64_t>(width) * height * png_get_channels(png, info) * static_cast<unsigned>(depth) / 8;
+    if (pixelBytes > static_cast<std::uint64_t>(size) * 1032 + 1024) png_error(png, "too short for its size");
     if (depth == 16) png_set_strip_16(png);
     if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
     if (colourType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);

@@ -1,0 +1,75 @@
+// The preferences file on any bytes, through the reader the options window uses: it must
+// never read past the end, the window's controls must agree with each other whatever the
+// file says, and the file the window would write back reads as what it shows.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "launcher/preferences.h"
+#include "launcher/startup_window.h"
+#include "platform/fake/fake_platform.h"
+#include "platform/native_window.h"
+
+namespace {
+
+// The options window's controls, without its banner picture: the reader only sets states and texts.
+void OpenOptionsWindow() {
+    OpenNativeWindow("options", 418, 271);
+    for (int c = 0; c < StartupControlCount; ++c) {
+        NativeControlKind kind = NativePushButton;
+        if (c == WindowedOption || c == FullScreenOption) kind = NativeOptionButton;
+        if (c == MuteAudioBox || c == OwnNameBox || c == RememberBox) kind = NativeCheckBox;
+        if (c == NameField) kind = NativeTextField;
+        AddNativeControl(kind, 0, 0, 10, 10, std::string());
+    }
+    SetNativeControlState(WindowedOption, 1);
+    SetNativeControlState(OwnNameBox, 1);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<unsigned char> bytes(data, data + size);
+    const int values[3] = {PreferenceValue(bytes, 0), PreferenceValue(bytes, 1), PreferenceValue(bytes, 2)};
+    const std::string name = PreferenceName(bytes);
+    // A short file reads 0 for every missing byte, and the name never reaches past the end
+    // or over a line end.
+    if (size <= 8 && values[2] != 0) __builtin_trap();
+    if (size <= 4 && values[1] != 0) __builtin_trap();
+    if (name.size() > (size > 12 ? size - 12 : 0)) __builtin_trap();
+    if (name.find_first_of(std::string("\0\r\n", 3)) != std::string::npos) __builtin_trap();
+
+    // The window's reading of the same file.
+    // A profile folder of its own for each input: libFuzzer ends without running exit handlers.
+    char folder[] = "/tmp/qb-prefs-fuzz-XXXXXX";
+    if (!mkdtemp(folder)) return 0;
+    FakePlatformReset();
+    FakeSetProfileFolder(folder);
+    if (FILE* file = std::fopen(PreferencesPath().c_str(), "wb")) {
+        std::fwrite(data, 1, size, file);
+        std::fclose(file);
+    }
+    OpenOptionsWindow();
+    ReadPreferences();
+    unlink(PreferencesPath().c_str());
+    rmdir(folder);
+    const int windowed = NativeControlState(WindowedOption), fullScreen = NativeControlState(FullScreenOption);
+    const int mute = NativeControlState(MuteAudioBox), ownName = NativeControlState(OwnNameBox);
+    if (windowed + fullScreen != 1) __builtin_trap();
+    if (mute != (values[0] != 0) || windowed != (values[1] != 0) || ownName != (values[2] != 0)) __builtin_trap();
+    const std::string shown = NativeControlText(NameField);
+    if (shown != (ownName ? std::string() : name)) __builtin_trap();
+
+    // What the window writes back is read as what it showed.
+    const std::vector<unsigned char> written = PreferenceBytes(mute, windowed, ownName, shown);
+    if (written.size() != 12 + shown.size()) __builtin_trap();
+    if (PreferenceValue(written, 0) != mute || PreferenceValue(written, 1) != windowed ||
+        PreferenceValue(written, 2) != ownName || PreferenceName(written) != shown)
+        __builtin_trap();
+    return 0;
+}
