@@ -58,6 +58,10 @@ void ReadQuestionsAgain() {
     if (!ReloadQuestions(QuestionFilePath)) return;
     QuestionCursor = saved - 1;
     NextQuestion();
+    // Once the round has ended no question is presented and the cursor stays where the reload
+    // put it, which a shorter file may not have. Keep it in the bank, at the place from which
+    // the next round begins with the same question as it would have.
+    if (QuestionCursor < 1 || QuestionCursor > QuestionCount) QuestionCursor = QuestionCount;
 }
 
 }  // namespace

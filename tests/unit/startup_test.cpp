@@ -209,6 +209,23 @@ TEST_F(Startup, ReloadOfAShorterFileShowsItsFirstQuestion) {
     EXPECT_EQ(QuestionText, "Short 1?");
 }
 
+// F6 on the report card presents no question; a file shorter than the place the round ended
+// at leaves the cursor in its bank, and the next round begins with its first question.
+TEST_F(Startup, ReloadOfAShorterFileAfterTheRoundKeepsTheCursorInTheBank) {
+    folder.Write("subject/q.dat", Questions(8));
+    ASSERT_TRUE(Start());
+    while (QuestionNumber <= 20) TapKey(KeyF5);
+    ASSERT_GT(ReportGrade, 0) << "the round has ended";
+    folder.Write("subject/q.dat", Questions(1, "Short"));
+    TapKey(KeyF6);
+    EXPECT_EQ(QuestionCount, 1);
+    EXPECT_EQ(QuestionCursor, 1);
+
+    EnterScreen(0);
+    EnterScreen(1);   // the next round's first question
+    EXPECT_EQ(QuestionText, "Short 1?");
+}
+
 // F6 at the moment an author's editor is rewriting the file: the game shows why nothing
 // changed and goes on with the question and the bank it had.
 TEST_F(Startup, ReloadOfAnUnreadableOrEmptyFileKeepsTheGameAndItsQuestion) {
