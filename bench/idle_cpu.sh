@@ -46,10 +46,8 @@ cp -r "$GAMEDIR/subject" "$WORK/blue"
 awk '(NR - 1) % 8 == 2 { sub(/^[0-9]+/, "1") } { print }' \
   "$GAMEDIR/subject/q.dat" > "$WORK/blue/q.dat"
 
-Xvfb ":$DISPLAYNUM" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB=$!
-export DISPLAY=":$DISPLAYNUM"
-for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/../tests/x_session.sh"
+start_xvfb "$WORK" "$DISPLAYNUM" || { echo "Xvfb did not start on :$DISPLAYNUM" >&2; exit 2; }
 PID=""
 cleanup() {
   if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then
@@ -62,15 +60,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-wait_window() {   # start of the window's title, seconds -> window id
-  local id=""
-  for i in $(seq $(( $2 * 10 ))); do
-    id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1" | head -1 | awk '{print $1}')
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 tap_key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.1; }
 click() { xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.2; }

@@ -20,14 +20,8 @@ fail() {
 PREFIX="$WORK/usr"
 "$CMAKE" --install "$BUILD" --prefix "$PREFIX" > "$WORK/install.log" 2>&1 || fail "cmake --install failed"
 
-# Xvfb picks a free display itself and says which, so tests running side by side never share one;
-# it must not reset when the last game closes, or the next start can find no display.
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
-XVFB=$!
-for i in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$WORK/display")
-for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/../x_session.sh"
+start_xvfb "$WORK" || fail "Xvfb did not start"
 export HOME="$WORK/home" XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config" SDL_AUDIODRIVER=dummy
 mkdir -p "$HOME" "$WORK/bin" "$WORK/elsewhere/subject" "$XDG_DATA_HOME/applications" "$XDG_CONFIG_HOME"
 # The program is started by a link on $PATH, as a menu or a terminal would.
@@ -55,15 +49,6 @@ printf '[Desktop Entry]\nType=Application\nName=Recorder\nExec=%s %%u\nMimeType=
   "$WORK/browser.sh" > "$XDG_DATA_HOME/applications/qb-recorder.desktop"
 printf '[Default Applications]\ntext/html=qb-recorder.desktop\n' > "$XDG_CONFIG_HOME/mimeapps.list"
 
-wait_window() {   # start of the window's title, seconds -> window id
-  local id=""
-  for i in $(seq $(( $2 * 10 ))); do
-    id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1" | head -1 | awk '{print $1}')
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 wait_exit() {   # -> the program's exit code
   for i in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$PID" 2>/dev/null && fail "the game did not end"

@@ -11,24 +11,12 @@ mkdir -p "$SHOTS"
 WORK=$(mktemp -d)
 fail() { echo "FAIL: $*"; [ -n "${PID:-}" ] && kill "$PID" 2>/dev/null; kill "$XVFB" 2>/dev/null; rm -rf "$WORK"; exit 1; }
 
-for n in $(seq 90 120); do [ -e /tmp/.X$n-lock ] || { DISPLAYNUM=$n; break; }; done
-Xvfb :$DISPLAYNUM -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB=$!
-export DISPLAY=:$DISPLAYNUM
-for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/../x_session.sh"
+XVFB=""
+start_xvfb "$WORK" || fail "Xvfb did not start"
 export HOME="$WORK/home" SDL_AUDIODRIVER=dummy
 mkdir -p "$HOME"
 
-wait_window() {   # start of the window's title, seconds -> window id
-  # xwininfo reads the title as the desktop shows it (_NET_WM_NAME), which SDL sets.
-  local id=""
-  for i in $(seq $(( $2 * 10 ))); do
-    id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1" | head -1 | awk '{print $1}')
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 not_blank() {   # a picture with some variety in it
   local sd; sd=$(convert "$1" -format "%[fx:standard_deviation]" info: 2>/dev/null)
   awk -v s="${sd:-0}" 'BEGIN { exit !(s > 0.02) }'

@@ -12,31 +12,12 @@ WORK=$(mktemp -d)
 PID=""
 fail() { echo "FAIL: $*"; [ -n "$PID" ] && kill -KILL "$PID" 2>/dev/null; kill "$XVFB" 2>/dev/null; rm -rf "$WORK"; exit 1; }
 
-# QB_SMOKE_DISPLAY names a display number to use; otherwise Xvfb picks a free one and says
-# which. It must not reset when one run's game closes, or the next start can find no display.
-if [ -n "${QB_SMOKE_DISPLAY:-}" ]; then
-  Xvfb :$QB_SMOKE_DISPLAY -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  XVFB=$!
-  export DISPLAY=:$QB_SMOKE_DISPLAY
-else
-  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
-  XVFB=$!
-  for i in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-  [ -s "$WORK/display" ] || fail "Xvfb did not start"
-  export DISPLAY=:$(cat "$WORK/display")
-fi
-for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# QB_SMOKE_DISPLAY names a display number to use; otherwise Xvfb picks a free one.
+. "$(dirname "$0")/../x_session.sh"
+XVFB=""
+start_xvfb "$WORK" "${QB_SMOKE_DISPLAY:-}" || fail "Xvfb did not start"
 export SDL_AUDIODRIVER=dummy
 
-wait_window() {   # start of the window's title, seconds -> window id
-  local id=""
-  for i in $(seq $(( $2 * 10 ))); do
-    id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1" | head -1 | awk '{print $1}')
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 
 # mode: 1 window, 0 full screen; signal name; name of the screenshot
 run() {

@@ -1,0 +1,35 @@
+# Sourced by the scripts that drive the real program under Xvfb (tests and benchmarks).
+#
+# start_xvfb WORKDIR [DISPLAY_NUMBER]: starts Xvfb, sets XVFB (its process) and DISPLAY.
+# Without a number Xvfb picks a free display itself and says which, so scripts running side
+# by side never share one. It must not reset when a game closes, or the next start can find
+# no display. Returns 1 when the display does not come up.
+start_xvfb() {
+  if [ -n "${2:-}" ]; then
+    Xvfb ":$2" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB=$!
+    export DISPLAY=":$2"
+  else
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" >/dev/null 2>&1 &
+    XVFB=$!
+    local i
+    for i in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.1; done
+    [ -s "$1/display" ] || return 1
+    export DISPLAY=":$(cat "$1/display")"
+  fi
+  for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
+
+# wait_window TITLE SECONDS: prints the id of the first window whose title starts with TITLE,
+# waiting up to SECONDS for it; returns 1 when none comes. xwininfo reads the title as the
+# desktop shows it (_NET_WM_NAME), which SDL and GTK set.
+wait_window() {
+  local id="" i
+  for i in $(seq $(( $2 * 10 ))); do
+    id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1" | head -1 | awk '{print $1}')
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
