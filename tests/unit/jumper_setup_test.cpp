@@ -8,6 +8,7 @@
 #include "app/random.h"
 #include "app/reset.h"
 #include "games/jumper.h"
+#include "draw_order_support.h"
 #include "platform/fake/fake_platform.h"
 #include "quiz/judgement.h"
 #include "render/blend.h"
@@ -167,10 +168,7 @@ TEST_F(JumperSetUp, SceneIsDrawnBackToFront) {
 
     JumperDraw();
 
-    struct Expected {
-        int quad, x, y;
-    };
-    const std::vector<Expected> expected = {
+    ExpectDrawnInOrder({
         {Bg1Quad, 0, 0},
         {PlatQuad, -100, 540}, {PlatQuad, -100, 200},
         {PlatQuad, 100, 540}, {VinesQuad, 100, 369}, {PlatQuad, 100, 370},
@@ -182,18 +180,7 @@ TEST_F(JumperSetUp, SceneIsDrawnBackToFront) {
         {ZombieQuad[3], 46, 433},    // 45.5 rounds to even
         {BatQuad[2], 2, 255},        // 2.5 rounds to even
         {WalkQuad[3], 226, 242},     // 225.5 and 242.5 round to even
-    };
-    const std::vector<RecordedDraw> draws = FakeQuadDraws();
-    ASSERT_EQ(draws.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(draws[i].quad, expected[i].quad);
-        EXPECT_EQ(draws[i].x, expected[i].x);
-        EXPECT_EQ(draws[i].y, expected[i].y);
-        EXPECT_EQ(draws[i].alpha, 255);
-        EXPECT_EQ(draws[i].source, BlendFactor::SourceAlpha);
-        EXPECT_EQ(draws[i].dest, BlendFactor::OneMinusSourceAlpha);
-    }
+    });
     // Facing left: the kid's picture is mirrored at 160 pixels.
     QuadCorner c[4];
     FakeQuadCorners(WalkQuad[3], c);

@@ -132,18 +132,21 @@ TEST_F(QuestionFile, LoadsTheFileAndPutsTheCursorOnOneOfItsQuestions) {
     EXPECT_TRUE(FakeMessages().empty());
 }
 
+// Question files that cannot be used: each with the message the game shows for it.
+struct UnusableFile {
+    const char* name;
+    bool write;   // false: there is no file at all
+    std::string bytes;
+    std::string message;
+};
+const UnusableFile UnusableFiles[] = {
+    {"missing file", false, "", "Could not read question file.. subject\\q.dat"},
+    {"empty file", true, "", "The question file holds no questions: subject\\q.dat"},
+    {"only blank lines", true, "\r\n   \n\n", "The question file holds no questions: subject\\q.dat"},
+};
+
 TEST_F(QuestionFile, UnusableFilesAreReportedWithThePath) {
-    struct Case {
-        const char* name;
-        bool write;
-        std::string bytes;
-        std::string message;
-    } cases[] = {
-        {"missing file", false, "", "Could not read question file.. subject\\q.dat"},
-        {"empty file", true, "", "The question file holds no questions: subject\\q.dat"},
-        {"only blank lines", true, "\r\n   \n\n", "The question file holds no questions: subject\\q.dat"},
-    };
-    for (const Case& c : cases) {
+    for (const UnusableFile& c : UnusableFiles) {
         std::filesystem::remove(folder / "subject" / "q.dat");
         if (c.write) Write(c.bytes);
         FakeMessages().clear();
@@ -159,17 +162,7 @@ TEST_F(QuestionFile, UnusableFilesAreReportedWithThePath) {
 TEST_F(QuestionFile, ReloadOfAnUnusableFileKeepsTheBankAndItsCursor) {
     std::string seven;
     for (int i = 1; i <= 7; ++i) seven += Block("Q", "Kept " + std::to_string(i), "2", "a", "b", "c", "d");
-    struct Case {
-        const char* name;
-        bool write;
-        std::string bytes;
-        std::string message;
-    } cases[] = {
-        {"missing file", false, "", "Could not read question file.. subject\\q.dat"},
-        {"empty file", true, "", "The question file holds no questions: subject\\q.dat"},
-        {"only blank lines", true, "\r\n   \n\n", "The question file holds no questions: subject\\q.dat"},
-    };
-    for (const Case& c : cases) {
+    for (const UnusableFile& c : UnusableFiles) {
         SCOPED_TRACE(c.name);
         Write(seven);
         ASSERT_TRUE(LoadQuestions(QuestionFilePath));

@@ -11,6 +11,7 @@
 #include "app/sound_control.h"
 #include "games/game_scene.h"
 #include "games/robot.h"
+#include "draw_order_support.h"
 #include "platform/fake/fake_platform.h"
 #include "quiz/judgement.h"
 #include "render/blend.h"
@@ -151,10 +152,7 @@ TEST_F(RobotSetUp, SceneIsDrawnBackToFront) {
 
     RobotDraw();
 
-    struct Expected {
-        int quad, x, y;
-    };
-    const std::vector<Expected> expected = {
+    ExpectDrawnInOrder({
         {Bg3Quad, 0, 0},
         {Plat2Quad, -100, 540}, {Plat2Quad, 100, 540}, {Plat2Quad, 300, 540},
         {Plat2Quad, 500, 540},  {Plat2Quad, 700, 540}, {Plat2Quad, 900, 540},
@@ -165,18 +163,7 @@ TEST_F(RobotSetUp, SceneIsDrawnBackToFront) {
         {GemQuad[4], 98, 0},     {GrabberQuad, 20, -180},
         {RoboDriveQuad[1], 226, 202},                            // 225.5 and 202.5 round to even
         {Fg3Quad, -8, 0},
-    };
-    const std::vector<RecordedDraw> draws = FakeQuadDraws();
-    ASSERT_EQ(draws.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(draws[i].quad, expected[i].quad);
-        EXPECT_EQ(draws[i].x, expected[i].x);
-        EXPECT_EQ(draws[i].y, expected[i].y);
-        EXPECT_EQ(draws[i].alpha, 255);
-        EXPECT_EQ(draws[i].source, BlendFactor::SourceAlpha);
-        EXPECT_EQ(draws[i].dest, BlendFactor::OneMinusSourceAlpha);
-    }
+    });
     // Facing left: the robot's picture is mirrored at 200 pixels.
     QuadCorner c[4];
     FakeQuadCorners(RoboDriveQuad[1], c);
