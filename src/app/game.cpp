@@ -32,6 +32,7 @@
 #include "render/blend.h"
 #include "render/font.h"
 #include "render/pointer.h"
+#include "results/results_book.h"
 
 int QuitRequested = 0;
 
@@ -123,6 +124,7 @@ bool StartProgram() {
 
     CapturePointer();
     if (!LoadQuestions(QuestionFilePath)) return false;   // it has said why
+    OpenResultsBook();
 
     PlaySound(MusicSound, 0, true);
     SetMute(Muted);
@@ -155,7 +157,10 @@ bool RunFrame() {
 
     if (SurfaceActive()) {
         ReadKeyboard();
-        if (KeyReleased(KeyF5)) NextQuestion();
+        if (KeyReleased(KeyF5)) {
+            RecordSkippedQuestion();
+            NextQuestion();
+        }
         if (KeyReleased(KeyF6)) ReadQuestionsAgain();
     }
 
@@ -172,6 +177,7 @@ bool RunFrame() {
 }
 
 void ShutDownGame() {
+    CloseResultsBook();   // every way out passes here: the round running is kept as left
     CloseSound();
     CloseVideo();
 }

@@ -29,6 +29,7 @@
 #include "quiz/rounds.h"
 #include "quiz/screens.h"
 #include "quiz/tip.h"
+#include "results/results_book.h"
 
 void ResetGameState() {
     ResetScreenState();
@@ -59,4 +60,5 @@ void ResetGameState() {
     ResetBoat();
     ResetRocket();
     ResetRobot();
+    ResetResultsBook();
 }

@@ -1,0 +1,361 @@
+// A reader made for a big shared folder: each file is read whole with one call, lines are
+// found with memchr, unquoted fields are not copied, and every text is stored once (a class
+// answers the same questions thousands of times), so 2,000,000 answers fit in some 70 MB.
+#include "results/results_reader.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string_view>
+
+#include "results/csv_line.h"
+#include "results/record_time.h"
+#include "results/results_columns.h"
+
+namespace {
+
+// Every distinct text once, found again by an open-addressing table of (hash, number) slots.
+struct TextTable {
+    std::vector<std::string>& texts;
+    std::vector<std::uint64_t> hashes;
+    std::vector<std::uint32_t> slots;   // text number + 1; 0 = free
+    std::size_t mask = 0;
+
+    explicit TextTable(std::vector<std::string>& t) : texts(t) {
+        texts.assign(1, std::string());
+        Grow(1 << 12);
+    }
+
+    void Grow(std::size_t size) {
+        slots.assign(size, 0);
+        hashes.assign(size, 0);
+        mask = size - 1;
+        for (std::uint32_t n = 0; n < texts.size(); ++n) Place(std::hash<std::string_view>{}(texts[n]), n);
+    }
+
+    void Place(std::uint64_t hash, std::uint32_t number) {
+        std::size_t at = hash & mask;
+        while (slots[at] != 0) at = (at + 1) & mask;
+        slots[at] = number + 1;
+        hashes[at] = hash;
+    }
+
+    std::uint32_t Number(std::string_view text) {
+        const std::uint64_t hash = std::hash<std::string_view>{}(text);
+        for (std::size_t at = hash & mask; slots[at] != 0; at = (at + 1) & mask)
+            if (hashes[at] == hash && texts[slots[at] - 1] == text) return slots[at] - 1;
+        const auto number = static_cast<std::uint32_t>(texts.size());
+        texts.emplace_back(text);
+        if (texts.size() * 2 > slots.size()) {
+            Grow(slots.size() * 2);
+        } else {
+            Place(hash, number);
+        }
+        return number;
+    }
+};
+
+bool Count(std::string_view text, int& value) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size() && value >= 0;
+}
+
+// "1".."5" a game, "mix" the sixth button (0).
+bool Game(std::string_view text, std::uint8_t& game) {
+    if (text == "mix") {
+        game = 0;
+        return true;
+    }
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '5') {
+        game = static_cast<std::uint8_t>(text[0] - '0');
+        return true;
+    }
+    return false;
+}
+
+bool Grade(std::string_view text, std::uint8_t& grade) {
+    for (std::uint8_t g = 0; g <= 5; ++g)
+        if (text == GradeLetters[g]) {
+            grade = g;
+            return true;
+        }
+    return false;
+}
+
+bool Result(std::string_view text, AnswerResult& result) {
+    if (text == "right") result = AnswerResult::Right;
+    else if (text == "wrong") result = AnswerResult::Wrong;
+    else if (text == "lost") result = AnswerResult::Lost;
+    else if (text == "skipped") result = AnswerResult::Skipped;
+    else return false;
+    return true;
+}
+
+bool EndsWith(const std::string& name, std::string_view end) {
+    return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+}
+
+struct Reader {
+    ResultsData& data;
+    TextTable texts;
+    std::vector<std::uint32_t> roundOfText;   // round id's text number -> round index + 1
+    std::vector<std::string_view> fields;
+    std::string scratch;
+
+    explicit Reader(ResultsData& d) : data(d), texts(d.Texts) {}
+
+    std::uint32_t RoundOf(std::uint32_t id) const { return id < roundOfText.size() ? roundOfText[id] : 0; }
+    void SetRoundOf(std::uint32_t id, std::uint32_t round) {
+        if (id >= roundOfText.size()) roundOfText.resize(std::max<std::size_t>(id + 1, roundOfText.size() * 2), 0);
+        roundOfText[id] = round + 1;
+    }
+
+    // Splits a line of a file with `columns` columns; false (and counted) for a damaged one,
+    // false without counting for a header row.
+    bool Split(std::string_view line, int columns) {
+        if (line.empty()) return false;
+        if (!SplitCsvLine(line, fields, scratch) || static_cast<int>(fields.size()) != columns) {
+            ++data.LinesSkipped;
+            return false;
+        }
+        return fields[0] != "round";
+    }
+
+    void RoundsText(std::string_view text) {
+        const std::size_t torn = ForEachCompleteLine(text, [this](std::string_view line) {
+            if (!Split(line, RoundColumns)) return;
+            BookRound round;
+            WallClockTime started, finished;
+            const std::string_view outcome = fields[RoundOutcomeColumn];
+            if (!ParseRecordTime(fields[RoundStartedColumn], started) ||
+                !ParseRecordTime(fields[RoundFinishedColumn], finished) || !Game(fields[RoundGameColumn], round.Game) ||
+                (outcome != "report" && outcome != "left") || !Grade(fields[RoundGradeColumn], round.Grade) ||
+                !Count(fields[RoundRightColumn], round.Right) || !Count(fields[RoundWrongColumn], round.Wrong) ||
+                !Count(fields[RoundLostColumn], round.Lost) || !Count(fields[RoundSkippedColumn], round.Skipped) ||
+                !Count(fields[RoundSecondsColumn], round.Seconds) || fields[RoundIdColumn].empty()) {
+                ++data.LinesSkipped;
+                return;
+            }
+            round.Id = texts.Number(fields[RoundIdColumn]);
+            if (RoundOf(round.Id) != 0) {
+                ++data.Copies;
+                return;
+            }
+            round.Outcome = outcome == "report" ? RoundOutcome::Report : RoundOutcome::Left;
+            round.Started = started.Seconds;
+            round.Offset = started.OffsetSeconds;
+            round.Finished = finished.Seconds;
+            round.Student = texts.Number(fields[RoundStudentColumn]);
+            round.Subject = texts.Number(fields[RoundSubjectColumn]);
+            SetRoundOf(round.Id, static_cast<std::uint32_t>(data.Rounds.size()));
+            data.Rounds.push_back(round);
+        });
+        if (torn > 0) ++data.LinesSkipped;
+    }
+
+    void AnswersText(std::string_view text) {
+        std::string lastId;   // answers of one round come one after another: look its id up once
+        std::uint32_t lastRound = 0;
+        const std::size_t torn = ForEachCompleteLine(text, [&](std::string_view line) {
+            if (!Split(line, AnswerColumns)) return;
+            BookAnswer answer;
+            WallClockTime time;
+            if (!ParseRecordTime(fields[AnswerTimeColumn], time) || !Result(fields[AnswerResultColumn], answer.Result) ||
+                !Game(fields[AnswerGameColumn], answer.Game) || fields[AnswerRoundColumn].empty()) {
+                ++data.LinesSkipped;
+                return;
+            }
+            answer.Time = time.Seconds;
+            if (fields[AnswerRoundColumn] == lastId) {
+                answer.Round = lastRound;
+            } else {
+                const std::uint32_t id = texts.Number(fields[AnswerRoundColumn]);
+                std::uint32_t round = RoundOf(id);
+                if (round == 0) {
+                    // No line for its round (yet): a round of its own, finished by nothing.
+                    BookRound unfinished;
+                    unfinished.Id = id;
+                    unfinished.Outcome = RoundOutcome::Unfinished;
+                    unfinished.Student = texts.Number(fields[AnswerStudentColumn]);
+                    unfinished.Subject = texts.Number(fields[AnswerSubjectColumn]);
+                    unfinished.Game = answer.Game;
+                    unfinished.Started = unfinished.Finished = time.Seconds;
+                    unfinished.Offset = time.OffsetSeconds;
+                    SetRoundOf(id, static_cast<std::uint32_t>(data.Rounds.size()));
+                    data.Rounds.push_back(unfinished);
+                    round = static_cast<std::uint32_t>(data.Rounds.size());
+                }
+                lastId.assign(fields[AnswerRoundColumn]);
+                lastRound = answer.Round = round - 1;
+            }
+            answer.Question = texts.Number(fields[AnswerQuestionColumn]);
+            answer.Answer = texts.Number(fields[AnswerTextColumn]);
+            answer.RightAnswer = texts.Number(fields[AnswerRightColumn]);
+            data.Answers.push_back(answer);
+        });
+        if (torn > 0) ++data.LinesSkipped;
+    }
+
+    // Groups the answers by round in time order, leaves copies out, and gives rounds known
+    // only from their answers their times and counts.
+    void Finish() {
+        std::vector<std::uint32_t> start(data.Rounds.size() + 1, 0);
+        for (const BookAnswer& a : data.Answers) ++start[a.Round + 1];
+        for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+        std::vector<BookAnswer> grouped(data.Answers.size());
+        std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+        for (const BookAnswer& a : data.Answers) grouped[next[a.Round]++] = a;
+
+        data.Answers.clear();
+        const auto same = [](const BookAnswer& a, const BookAnswer& b) {
+            return a.Time == b.Time && a.Question == b.Question && a.Answer == b.Answer &&
+                   a.RightAnswer == b.RightAnswer && a.Result == b.Result && a.Game == b.Game;
+        };
+        for (std::size_t r = 0; r < data.Rounds.size(); ++r) {
+            BookRound& round = data.Rounds[r];
+            const auto first = grouped.begin() + start[r], last = grouped.begin() + start[r + 1];
+            if (!std::is_sorted(first, last, [](const BookAnswer& a, const BookAnswer& b) { return a.Time < b.Time; }))
+                std::stable_sort(first, last, [](const BookAnswer& a, const BookAnswer& b) { return a.Time < b.Time; });
+            round.FirstAnswer = static_cast<std::uint32_t>(data.Answers.size());
+            for (auto a = first; a != last; ++a) {
+                // A copy lies among the answers of the same second.
+                bool copy = false;
+                for (auto b = data.Answers.end(); b != data.Answers.begin() + round.FirstAnswer;) {
+                    --b;
+                    if (b->Time != a->Time) break;
+                    if (same(*a, *b)) copy = true;
+                }
+                if (copy) {
+                    ++data.Copies;
+                    continue;
+                }
+                data.Answers.push_back(*a);
+            }
+            round.AnswerCount = static_cast<std::uint32_t>(data.Answers.size()) - round.FirstAnswer;
+            if (round.Outcome != RoundOutcome::Unfinished || round.AnswerCount == 0) continue;
+            const BookAnswer* answers = data.Answers.data() + round.FirstAnswer;
+            round.Started = answers[0].Time;
+            round.Finished = answers[round.AnswerCount - 1].Time;
+            round.Seconds = static_cast<int>(round.Finished - round.Started);
+            for (std::uint32_t i = 0; i < round.AnswerCount; ++i) {
+                switch (answers[i].Result) {
+                    case AnswerResult::Right: ++round.Right; break;
+                    case AnswerResult::Wrong: ++round.Wrong; break;
+                    case AnswerResult::Lost: ++round.Lost; break;
+                    case AnswerResult::Skipped: ++round.Skipped; break;
+                }
+            }
+        }
+        data.Answers.shrink_to_fit();
+    }
+};
+
+// A whole file's bytes in one string; false with the reason when it cannot be read.
+bool ReadFile(const std::string& path, std::string& text, std::string& problem) {
+    text.clear();
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    struct stat info;
+    if (fd < 0 || fstat(fd, &info) != 0) {
+        problem = path + ": " + std::strerror(errno);
+        if (fd >= 0) close(fd);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        problem = path + ": not a regular file";
+        close(fd);
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    for (;;) {
+        if (got == text.size()) text.resize(got + 65536);   // the file grew while being read
+        const ssize_t n = read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            problem = path + ": " + std::strerror(errno);
+            close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    text.resize(got);
+    close(fd);
+    return true;
+}
+
+}  // namespace
+
+void ReadResultsTexts(const std::vector<std::pair<std::string, std::string>>& files, ResultsData& data) {
+    data = ResultsData{};
+    Reader reader(data);
+    for (const auto& [name, text] : files)
+        if (EndsWith(name, "-rounds.csv")) {
+            reader.RoundsText(text);
+            ++data.Files;
+        }
+    for (const auto& [name, text] : files)
+        if (EndsWith(name, "-answers.csv")) {
+            reader.AnswersText(text);
+            ++data.Files;
+        }
+    reader.Finish();
+}
+
+void ReadResultsFolders(const std::vector<std::string>& folders, ResultsData& data) {
+    data = ResultsData{};
+    Reader reader(data);
+    std::vector<std::string> rounds, answers;
+    std::set<std::pair<dev_t, ino_t>> seen;
+    for (std::string folder : folders) {
+        if (folder.empty()) continue;
+        if (folder.back() != '/') folder += '/';
+        struct stat info;
+        if (stat(folder.c_str(), &info) != 0) {
+            if (errno != ENOENT) data.Problems.push_back(folder + ": " + std::strerror(errno));
+            continue;
+        }
+        if (!seen.insert({info.st_dev, info.st_ino}).second) continue;   // the same folder again
+        DIR* dir = opendir(folder.c_str());
+        if (!dir) {
+            data.Problems.push_back(folder + ": " + std::strerror(errno));
+            continue;
+        }
+        std::vector<std::string> names;
+        while (const dirent* entry = readdir(dir)) names.emplace_back(entry->d_name);
+        closedir(dir);
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names) {
+            if (name[0] == '.') continue;
+            if (EndsWith(name, "-rounds.csv")) rounds.push_back(folder + name);
+            if (EndsWith(name, "-answers.csv")) answers.push_back(folder + name);
+        }
+    }
+    // Rounds first, so that answers find their rounds.
+    std::string text, problem;
+    for (const std::string& path : rounds) {
+        if (!ReadFile(path, text, problem)) {
+            data.Problems.push_back(problem);
+            continue;
+        }
+        reader.RoundsText(text);
+        ++data.Files;
+    }
+    for (const std::string& path : answers) {
+        if (!ReadFile(path, text, problem)) {
+            data.Problems.push_back(problem);
+            continue;
+        }
+        reader.AnswersText(text);
+        ++data.Files;
+    }
+    reader.Finish();
+}
