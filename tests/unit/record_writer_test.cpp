@@ -129,7 +129,7 @@ TEST_F(RecordWriter, AFullFolderTearsOneLineWhichTheNextRecordClosesOffAndLosesN
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], "round-1");
     EXPECT_EQ(lines[1], "round-2");
-    EXPECT_EQ(lines[2], "roun") << "the torn line, closed off by a line break, spoils nothing after it";
+    EXPECT_EQ(lines[2], "roun,#torn") << "the torn line, closed off, spoils nothing after it";
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end()), Names("round", 3, 7));
 }
 

@@ -75,6 +75,18 @@ TEST(ResultsReader, LeavesOutTornAndDamagedLinesAndSpoilsNothingAfterThem) {
     EXPECT_EQ(data.LinesSkipped, 5);
 }
 
+TEST(ResultsReader, ATornRoundClosedOffIsNeverTakenForTheWholeOneWrittenAgainAfterIt) {
+    // Cut short in its last number ("30" of "300") by a full disk, closed off by the writer,
+    // then written whole.
+    const std::string whole = RoundLine("r1", "Ann");
+    ResultsData data;
+    ReadResultsTexts({{"pc-ann-rounds.csv", whole.substr(0, whole.size() - 3) + ",#torn\r\n" + whole}}, data);
+    ASSERT_EQ(data.Rounds.size(), 1u);
+    EXPECT_EQ(data.Rounds[0].Seconds, 300);
+    EXPECT_EQ(data.LinesSkipped, 1);
+    EXPECT_EQ(data.Copies, 0);
+}
+
 TEST(ResultsReader, KeepsARecordFoundTwiceOnce) {
     // A move of waiting records cut short writes some of them a second time.
     const std::string answers = AnswerLine("r1", "16:10", "Q", "4", "wrong") + AnswerLine("r1", "16:30", "Q", "5", "right");

@@ -36,7 +36,7 @@ struct OpenFile {
 };
 
 // Writes all of `bytes` in one call; a call cut short (a full disk) is an error, and what it
-// wrote stays as a torn line that the next record's leading line break closes off.
+// wrote stays as a torn line that the next record closes off (TornLineEnding).
 std::string WriteOnce(int fd, std::string_view bytes) {
     ssize_t written;
     do written = write(fd, bytes.data(), bytes.size());
@@ -46,9 +46,9 @@ std::string WriteOnce(int fd, std::string_view bytes) {
     return std::string();
 }
 
-// What must come before the next record: the header in a new or empty file, a line break
-// after a torn last line, nothing otherwise.
-std::string Lead(int fd, const std::string& header, std::string& error) {
+// What must come before the next record: the header in a new or empty file, the ending of a
+// torn last line, nothing otherwise.
+std::string Lead(int fd, bool readable, const std::string& header, std::string& error) {
     struct stat info;
     if (fstat(fd, &info) != 0) {
         error = Reason(errno);
@@ -59,23 +59,37 @@ std::string Lead(int fd, const std::string& header, std::string& error) {
         return std::string();
     }
     if (info.st_size == 0) return header;
-    char last = 0;
+    if (!readable) return std::string();
+    // The torn line, if any, is shorter than a record: the last 64 KiB hold it whole.
+    char tail[65536];
+    const off_t from = info.st_size > static_cast<off_t>(sizeof tail) ? info.st_size - static_cast<off_t>(sizeof tail) : 0;
     ssize_t got;
-    do got = pread(fd, &last, 1, info.st_size - 1);
+    do got = pread(fd, tail, static_cast<std::size_t>(info.st_size - from), from);
     while (got < 0 && errno == EINTR);
-    if (got != 1) {
+    if (got <= 0) {
         error = Reason(got < 0 ? errno : EIO);
         return std::string();
     }
-    return last == '\n' ? std::string() : std::string("\r\n");
+    const std::string_view bytes(tail, static_cast<std::size_t>(got));
+    if (bytes.back() == '\n') return std::string();
+    const std::size_t lineFeed = bytes.rfind('\n');
+    return TornLineEnding(lineFeed == std::string_view::npos ? bytes : bytes.substr(lineFeed + 1));
 }
 
 // Opens a file for appending; O_NONBLOCK so that a named pipe in a record file's place is
-// refused at once instead of waiting for a reader (regular files ignore the flag).
-int OpenForAppending(const std::string& path) {
+// refused at once instead of waiting for a reader (regular files ignore the flag). Read access
+// lets the last byte be checked; a folder where files may be written but not read (a drop box)
+// is written without the check.
+int OpenForAppending(const std::string& path, bool& readable) {
+    const int flags = O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     int fd;
-    do fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    do fd = open(path.c_str(), O_RDWR | flags, 0644);
     while (fd < 0 && errno == EINTR);
+    readable = fd >= 0;
+    if (fd < 0 && errno == EACCES) {
+        do fd = open(path.c_str(), O_WRONLY | flags, 0644);
+        while (fd < 0 && errno == EINTR);
+    }
     return fd;
 }
 
@@ -89,9 +103,11 @@ int Lock(int fd, int how) {
 // Opens a local waiting file under a lock of kind `how`, making sure the lock is on the file
 // that the path names now: a move renames nothing, but it may remove the file between our
 // open and our lock, and records must not go into a file that is already gone.
-int OpenLocked(const std::string& path, int how, bool create, std::string& error) {
+int OpenLocked(const std::string& path, int how, bool create, bool& readable, std::string& error) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        int fd = create ? OpenForAppending(path) : open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        readable = true;
+        int fd = create ? OpenForAppending(path, readable)
+                        : open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         if (fd < 0) {
             error = Reason(errno);
             return -1;
@@ -124,9 +140,10 @@ std::string FinishAppend(OpenFile& file) {
 std::string AppendRecord(const std::string& path, const std::string& header, const std::string& line, bool locked) {
     OpenFile file;
     std::string error;
-    file.fd = locked ? OpenLocked(path, LOCK_SH, true, error) : OpenForAppending(path);
+    bool readable = true;
+    file.fd = locked ? OpenLocked(path, LOCK_SH, true, readable, error) : OpenForAppending(path, readable);
     if (file.fd < 0) return error.empty() ? Reason(errno) : error;
-    std::string bytes = Lead(file.fd, header, error);
+    std::string bytes = Lead(file.fd, readable, header, error);
     if (!error.empty()) return error;
     bytes += line;
     error = WriteOnce(file.fd, bytes);
@@ -137,7 +154,8 @@ std::string AppendRecord(const std::string& path, const std::string& header, con
 std::string MoveRecords(const std::string& waitingPath, const std::string& toPath, const std::string& header) {
     std::string error;
     OpenFile waiting;
-    waiting.fd = OpenLocked(waitingPath, LOCK_EX, false, error);
+    bool readable = true;
+    waiting.fd = OpenLocked(waitingPath, LOCK_EX, false, readable, error);
     if (waiting.fd < 0) return error;
 
     std::string text;
@@ -152,9 +170,9 @@ std::string MoveRecords(const std::string& waitingPath, const std::string& toPat
     }
 
     OpenFile to;
-    to.fd = OpenForAppending(toPath);
+    to.fd = OpenForAppending(toPath, readable);
     if (to.fd < 0) return Reason(errno);
-    std::string lead = Lead(to.fd, header, error);
+    std::string lead = Lead(to.fd, readable, header, error);
     if (!error.empty()) return error;
     // Whole lines only: a torn last line of the waiting file is left behind with it.
     std::size_t start = 0;

@@ -88,7 +88,9 @@ std::string Store(const Fault& fault, const std::string& path, const std::string
 std::string LeadFor(const std::string& path, const std::string& header) {
     const auto file = Files.find(path);
     if (file == Files.end() || file->second.empty()) return header;
-    return file->second.back() == '\n' ? std::string() : std::string("\r\n");
+    if (file->second.back() == '\n') return std::string();
+    const std::size_t lineFeed = file->second.rfind('\n');
+    return TornLineEnding(lineFeed == std::string::npos ? file->second : file->second.substr(lineFeed + 1));
 }
 
 }  // namespace
