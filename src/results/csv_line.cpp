@@ -91,6 +91,19 @@ std::string CsvLine(const std::vector<std::string>& fields) {
 
 bool SplitCsvLine(std::string_view line, std::vector<std::string_view>& fields, std::string& scratch) {
     fields.clear();
+    // Most lines hold no quote at all: their fields are the text between the commas.
+    if (line.find('"') == std::string_view::npos) {
+        std::size_t at = 0;
+        for (;;) {
+            const void* comma = std::memchr(line.data() + at, ',', line.size() - at);
+            if (!comma) break;
+            const auto end = static_cast<std::size_t>(static_cast<const char*>(comma) - line.data());
+            fields.push_back(line.substr(at, end - at));
+            at = end + 1;
+        }
+        fields.push_back(line.substr(at));
+        return true;
+    }
     scratch.clear();
     scratch.reserve(line.size());   // views into it stay valid: it never grows past this
     std::size_t at = 0;

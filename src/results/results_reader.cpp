@@ -13,8 +13,11 @@
 #include <charconv>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <map>
 #include <set>
 #include <string_view>
+#include <thread>
 
 #include "results/csv_line.h"
 #include "results/record_time.h"
@@ -107,6 +110,7 @@ struct Reader {
     ResultsData& data;
     TextTable texts;
     std::vector<std::uint32_t> roundOfText;   // round id's text number -> round index + 1
+    std::vector<std::uint32_t> rightOfText;   // question's text number -> its last right answer's
     std::vector<std::string_view> fields;
     std::string scratch;
 
@@ -116,6 +120,11 @@ struct Reader {
     void SetRoundOf(std::uint32_t id, std::uint32_t round) {
         if (id >= roundOfText.size()) roundOfText.resize(std::max<std::size_t>(id + 1, roundOfText.size() * 2), 0);
         roundOfText[id] = round + 1;
+    }
+
+    std::uint32_t& RightAnswerOf(std::uint32_t question) {
+        if (question >= rightOfText.size()) rightOfText.resize(std::max<std::size_t>(question + 1, rightOfText.size() * 2));
+        return rightOfText[question];
     }
 
     // Splits a line of a file with `columns` columns; false (and counted) for a damaged one,
@@ -197,11 +206,55 @@ struct Reader {
                 lastRound = answer.Round = round - 1;
             }
             answer.Question = texts.Number(fields[AnswerQuestionColumn]);
-            answer.Answer = texts.Number(fields[AnswerTextColumn]);
-            answer.RightAnswer = texts.Number(fields[AnswerRightColumn]);
+            // A question comes back with the same right answer, which a right answer repeats:
+            // both are found without a look-up most of the time.
+            const std::string_view right = fields[AnswerRightColumn];
+            std::uint32_t& known = RightAnswerOf(answer.Question);
+            answer.RightAnswer = known != 0 && data.Texts[known] == right ? known : (known = texts.Number(right));
+            answer.Answer = fields[AnswerTextColumn] == right ? answer.RightAnswer : texts.Number(fields[AnswerTextColumn]);
             data.Answers.push_back(answer);
         });
         if (torn > 0) ++data.LinesSkipped;
+    }
+
+    // Takes in what another reader read from other files: its texts found again here, its
+    // rounds joined with those already known (a round that was only known from its answers
+    // gets its own line's values), its answers pointed at the joined rounds.
+    void Absorb(ResultsData& part) {
+        std::vector<std::uint32_t> text(part.Texts.size());
+        for (std::size_t i = 0; i < part.Texts.size(); ++i) text[i] = texts.Number(part.Texts[i]);
+        std::vector<std::uint32_t> roundOf(part.Rounds.size());
+        for (std::size_t r = 0; r < part.Rounds.size(); ++r) {
+            BookRound round = part.Rounds[r];
+            round.Id = text[round.Id];
+            round.Student = text[round.Student];
+            round.Subject = text[round.Subject];
+            const std::uint32_t known = RoundOf(round.Id);
+            if (known == 0) {
+                SetRoundOf(round.Id, static_cast<std::uint32_t>(data.Rounds.size()));
+                roundOf[r] = static_cast<std::uint32_t>(data.Rounds.size());
+                data.Rounds.push_back(round);
+                continue;
+            }
+            BookRound& before = data.Rounds[known - 1];
+            if (round.Outcome != RoundOutcome::Unfinished) {
+                if (before.Outcome == RoundOutcome::Unfinished) before = round;
+                else ++data.Copies;
+            }
+            roundOf[r] = known - 1;
+        }
+        for (BookAnswer answer : part.Answers) {
+            answer.Round = roundOf[answer.Round];
+            answer.Question = text[answer.Question];
+            answer.Answer = text[answer.Answer];
+            answer.RightAnswer = text[answer.RightAnswer];
+            data.Answers.push_back(answer);
+        }
+        data.Files += part.Files;
+        data.LinesSkipped += part.LinesSkipped;
+        data.Copies += part.Copies;
+        data.Problems.insert(data.Problems.end(), part.Problems.begin(), part.Problems.end());
+        part = ResultsData{};
     }
 
     // Groups the answers by round in time order, leaves copies out, and gives rounds known
@@ -258,9 +311,24 @@ struct Reader {
     }
 };
 
-// A whole file's bytes in one string; false with the reason when it cannot be read.
-bool ReadFile(const std::string& path, std::string& text, std::string& problem) {
-    text.clear();
+// A whole file's bytes, read into a buffer kept from file to file (never cleared: a hundred
+// megabytes of answers need not be zeroed first). False with the reason when it cannot be read.
+struct FileBuffer {
+    std::unique_ptr<char[]> bytes;
+    std::size_t capacity = 0, size = 0;
+
+    void Reserve(std::size_t wanted) {
+        if (wanted <= capacity) return;
+        std::unique_ptr<char[]> larger(new char[wanted]);
+        if (size) std::memcpy(larger.get(), bytes.get(), size);
+        bytes = std::move(larger);
+        capacity = wanted;
+    }
+    std::string_view Text() const { return {bytes.get(), size}; }
+};
+
+bool ReadFile(const std::string& path, FileBuffer& buffer, std::string& problem) {
+    buffer.size = 0;
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     struct stat info;
     if (fd < 0 || fstat(fd, &info) != 0) {
@@ -273,11 +341,10 @@ bool ReadFile(const std::string& path, std::string& text, std::string& problem) 
         close(fd);
         return false;
     }
-    text.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t got = 0;
+    buffer.Reserve(static_cast<std::size_t>(info.st_size) + 1);
     for (;;) {
-        if (got == text.size()) text.resize(got + 65536);   // the file grew while being read
-        const ssize_t n = read(fd, text.data() + got, text.size() - got);
+        if (buffer.size == buffer.capacity) buffer.Reserve(buffer.capacity * 2);   // it grew while being read
+        const ssize_t n = read(fd, buffer.bytes.get() + buffer.size, buffer.capacity - buffer.size);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             problem = path + ": " + std::strerror(errno);
@@ -285,9 +352,8 @@ bool ReadFile(const std::string& path, std::string& text, std::string& problem) 
             return false;
         }
         if (n == 0) break;
-        got += static_cast<std::size_t>(n);
+        buffer.size += static_cast<std::size_t>(n);
     }
-    text.resize(got);
     close(fd);
     return true;
 }
@@ -312,8 +378,13 @@ void ReadResultsTexts(const std::vector<std::pair<std::string, std::string>>& fi
 
 void ReadResultsFolders(const std::vector<std::string>& folders, ResultsData& data) {
     data = ResultsData{};
-    Reader reader(data);
-    std::vector<std::string> rounds, answers;
+    // The files by machine and user ("<stem>-rounds.csv" and "<stem>-answers.csv" in any of
+    // the folders): a stem's rounds and answers are read by the same thread.
+    struct Stem {
+        std::vector<std::string> rounds, answers;
+        std::size_t bytes = 0;
+    };
+    std::map<std::string, Stem> stems;
     std::set<std::pair<dev_t, ino_t>> seen;
     for (std::string folder : folders) {
         if (folder.empty()) continue;
@@ -335,27 +406,70 @@ void ReadResultsFolders(const std::vector<std::string>& folders, ResultsData& da
         std::sort(names.begin(), names.end());
         for (const std::string& name : names) {
             if (name[0] == '.') continue;
-            if (EndsWith(name, "-rounds.csv")) rounds.push_back(folder + name);
-            if (EndsWith(name, "-answers.csv")) answers.push_back(folder + name);
+            const bool rounds = EndsWith(name, "-rounds.csv"), answers = EndsWith(name, "-answers.csv");
+            if (!rounds && !answers) continue;
+            Stem& stem = stems[name.substr(0, name.size() - (rounds ? 11 : 12))];
+            (rounds ? stem.rounds : stem.answers).push_back(folder + name);
+            if (stat((folder + name).c_str(), &info) == 0) stem.bytes += static_cast<std::size_t>(info.st_size);
         }
     }
-    // Rounds first, so that answers find their rounds.
-    std::string text, problem;
-    for (const std::string& path : rounds) {
-        if (!ReadFile(path, text, problem)) {
-            data.Problems.push_back(problem);
-            continue;
-        }
-        reader.RoundsText(text);
-        ++data.Files;
+
+    // A big folder is shared out among a few threads by size, each reading into data of its
+    // own; what they read is then joined in a fixed order, so every opening gives the same result.
+    std::size_t total = 0;
+    for (const auto& [name, stem] : stems) total += stem.bytes;
+    const unsigned cores = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    const std::size_t threads = total < (8u << 20) ? 1 : std::min<std::size_t>(cores, stems.size());
+    struct Share {
+        std::vector<const Stem*> stems;
+        std::size_t bytes = 0;
+        ResultsData data;
+    };
+    std::vector<Share> shares(std::max<std::size_t>(threads, 1));
+    std::vector<const Stem*> bySize;
+    for (const auto& [name, stem] : stems) bySize.push_back(&stem);
+    std::stable_sort(bySize.begin(), bySize.end(), [](const Stem* a, const Stem* b) { return a->bytes > b->bytes; });
+    for (const Stem* stem : bySize) {
+        Share& lightest = *std::min_element(shares.begin(), shares.end(),
+                                            [](const Share& a, const Share& b) { return a.bytes < b.bytes; });
+        lightest.stems.push_back(stem);
+        lightest.bytes += stem->bytes;
     }
-    for (const std::string& path : answers) {
-        if (!ReadFile(path, text, problem)) {
-            data.Problems.push_back(problem);
-            continue;
+    const auto readShare = [](Share& share) {
+        Reader reader(share.data);
+        FileBuffer buffer;
+        std::string problem;
+        // Rounds first, so that answers find their rounds; room for the answers at once (an
+        // answer line is some 140 bytes).
+        share.data.Answers.reserve(share.bytes / 120);
+        for (bool answers : {false, true}) {
+            for (const Stem* stem : share.stems) {
+                for (const std::string& path : answers ? stem->answers : stem->rounds) {
+                    if (!ReadFile(path, buffer, problem)) {
+                        share.data.Problems.push_back(problem);
+                        continue;
+                    }
+                    if (answers) reader.AnswersText(buffer.Text());
+                    else reader.RoundsText(buffer.Text());
+                    ++share.data.Files;
+                }
+            }
         }
-        reader.AnswersText(text);
-        ++data.Files;
-    }
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < shares.size(); ++t) helpers.emplace_back(readShare, std::ref(shares[t]));
+    readShare(shares[0]);
+    for (std::thread& helper : helpers) helper.join();
+
+    Reader reader(data);
+    std::vector<std::string> problems = std::move(data.Problems);
+    data.Answers.reserve([&] {
+        std::size_t answers = 0;
+        for (const Share& share : shares) answers += share.data.Answers.size();
+        return answers;
+    }());
+    for (Share& share : shares) reader.Absorb(share.data);
+    problems.insert(problems.end(), data.Problems.begin(), data.Problems.end());
+    data.Problems = std::move(problems);
     reader.Finish();
 }
