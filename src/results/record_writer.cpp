@@ -5,6 +5,7 @@
 
 #include <libintl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -237,7 +238,10 @@ bool RecordWriterRunning() { return Writer != nullptr; }
 
 void QueueRecord(RecordFile file, std::string line) {
     if (!Writer) return;
+    const auto asked = Clock::now();
     std::lock_guard<std::mutex> held(Writer->lock);
+    const double waited = std::chrono::duration<double, std::milli>(Clock::now() - asked).count();
+    Writer->tally.LongestHandOverMs = std::max(Writer->tally.LongestHandOverMs, waited);
     // Past the memory bound only rounds are kept: one line a round, and what a teacher needs most.
     if (file == AnswersFile && Writer->queuedBytes + line.size() > Writer->places.MemoryLimitBytes) {
         ++Writer->tally.Dropped;

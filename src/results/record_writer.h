@@ -48,5 +48,6 @@ struct RecordWriterTally {
     int Dropped = 0;   // answers not kept because memory was full
     int Lost = 0;      // records that could be written nowhere when the game ended
     std::string Problem;   // the last reason the results folder could not be written; "" when it can
+    double LongestHandOverMs = 0;   // the longest a frame waited in QueueRecord (for the lock)
 };
 RecordWriterTally RecordWriterCounts();
