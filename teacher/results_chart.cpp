@@ -45,7 +45,7 @@ void GradeColour(cairo_t* cr, double accuracy) {
 }  // namespace
 
 void DrawAccuracyChart(cairo_t* cr, double width, double height, const std::vector<ChartPoint>& points,
-                       const std::string& caption, const std::string& empty) {
+                       const std::string& caption, const std::string& empty, long long chosen) {
     cairo_save(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
@@ -93,6 +93,11 @@ void DrawAccuracyChart(cairo_t* cr, double width, double height, const std::vect
         GradeColour(cr, points[i].Accuracy);
         cairo_arc(cr, xOf(i), yOf(points[i].Accuracy), radius, 0, 2 * G_PI);
         cairo_fill(cr);
+        if (static_cast<long long>(points[i].Round) != chosen) continue;
+        cairo_set_source_rgb(cr, 0.15, 0.15, 0.2);
+        cairo_set_line_width(cr, 2);
+        cairo_arc(cr, xOf(i), yOf(points[i].Accuracy), radius + 4, 0, 2 * G_PI);
+        cairo_stroke(cr);
     }
     cairo_set_source_rgb(cr, 0.4, 0.4, 0.45);
     Say(cr, Day(first), Left, height - Bottom / 2, 11, false, 0);

@@ -151,7 +151,7 @@ std::vector<ChartPoint> ResultsModel::AccuracyOverTime(int student, int subject)
     std::reverse(rounds.begin(), rounds.end());
     for (std::uint32_t r : rounds) {
         const double accuracy = RoundAccuracy(data_.Rounds[r]);
-        if (accuracy >= 0) points.push_back({data_.Rounds[r].Started, accuracy});
+        if (accuracy >= 0) points.push_back({data_.Rounds[r].Started, accuracy, r});
     }
     return points;
 }

@@ -17,6 +17,7 @@ std::string StudentKey(const std::string& name);
 struct ChartPoint {
     long long Time;    // seconds since 1970 UTC, when the round began
     double Accuracy;   // right answers among the answers given, 0..100
+    std::uint32_t Round = 0;
 };
 
 struct MissedQuestion {

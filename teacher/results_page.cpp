@@ -37,6 +37,7 @@ struct Page {
     ResultsModel model;
     std::vector<std::uint32_t> shown;
     int chartStudent = -1;
+    long long chosenRound = -1;
     bool filling = false;
     guint firstLoad = 0;   // the first reading, once the main loop runs
 
@@ -121,6 +122,7 @@ std::string ResultText(AnswerResult result) {
 // ---- what the page shows ----
 
 void ShowAnswers(Page& page, int round) {
+    page.chosenRound = round;
     gtk_list_store_clear(page.answersStore);
     if (round < 0) return;
     const ResultsData& data = page.model.Data();
@@ -294,7 +296,8 @@ gboolean OnDrawChart(GtkWidget* widget, cairo_t* cr, gpointer data) {
                           subject >= 0 ? page.model.Subjects()[subject] : std::string()});
     }
     DrawAccuracyChart(cr, width, height, points, caption,
-                      page.chartStudent >= 0 ? _("No answered round yet.") : _("Choose a student or a round."));
+                      page.chartStudent >= 0 ? _("No answered round yet.") : _("Choose a student or a round."),
+                      page.chosenRound);
     return TRUE;
 }
 
