@@ -1,6 +1,5 @@
 #include "pack_guess.h"
 
-#include <algorithm>
 
 namespace {
 
