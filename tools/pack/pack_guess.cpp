@@ -1,6 +1,5 @@
 #include "pack_guess.h"
 
-
 namespace {
 
 const char* const ColourNames[AnswerColours + 1] = {"", "blue", "yellow", "red", "green"};
