@@ -76,7 +76,8 @@ struct RecordedMessage {
     std::string title, text;
 };
 std::vector<RecordedMessage>& FakeMessages();
-std::vector<std::string>& FakeOpenedAddresses();
+std::vector<std::string>& FakeOpenedAddresses();   // every address asked for, opened or not
+void FakeSetBrowserAvailable(bool available);       // without one no address opens
 void FakeSetProfileFolder(const std::string& folder);
 
 // ---- records (the results book's files, kept in memory) ----
