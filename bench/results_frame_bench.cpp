@@ -8,6 +8,8 @@
 // records written and waiting, and how long the end of the game waited. A first pass, not
 // printed, warms the program up (its first frames of each kind fill caches and grow lists).
 //   results_frame_bench [GAME_FOLDER] [FRAMES]
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,7 +17,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-#include <time.h>
 
 #include "app/game.h"
 #include "app/random.h"
@@ -65,11 +66,16 @@ void Play(int frame) {
     }
     if (QuestionOpen != 1 || frame % 25 != 0) return;
     const int roll = Random(99);
-    if (roll < 70) SubmitAnswer(CorrectAnswer);
-    else if (roll < 85) SubmitAnswer(CorrectAnswer % 4 + 1);
-    else if (roll < 92) ForfeitQuestion();
-    else if (roll < 98) FakeSetKey(KeyF5, true);
-    else FakeSetKey(KeyEscape, true);
+    if (roll < 70)
+        SubmitAnswer(CorrectAnswer);
+    else if (roll < 85)
+        SubmitAnswer(CorrectAnswer % 4 + 1);
+    else if (roll < 92)
+        ForfeitQuestion();
+    else if (roll < 98)
+        FakeSetKey(KeyF5, true);
+    else
+        FakeSetKey(KeyEscape, true);
 }
 
 }  // namespace
@@ -95,16 +101,17 @@ int main(int argc, char** argv) {
         {"read-only", FakeRecordFault::ReadOnly, 0},
         {"full: 2,000 bytes free", FakeRecordFault::Full, 2000},
     };
-    std::printf("%d frames of game 5 a folder; times of one pass of the frame loop (wall, and processor time of the\n"
-                "game's thread; the wall time of a frame also counts the time the system gave to other work)\n",
-                frames);
+    std::printf(
+        "%d frames of game 5 a folder; times of one pass of the frame loop (wall, and processor time of the\n"
+        "game's thread; the wall time of a frame also counts the time the system gave to other work)\n",
+        frames);
     for (int pass = 0; pass <= static_cast<int>(std::size(folders)); ++pass) {
-        const Folder& folder = folders[pass == 0 ? 0 : pass - 1];   // pass 0 warms up
+        const Folder& folder = folders[pass == 0 ? 0 : pass - 1];  // pass 0 warms up
         FakePlatformReset();
         ResetGameState();
         SeedRandom(11);
         FakeSetProfileFolder("/nonexistent-bench-profile");
-        FakeClickControl(10);   // "Start >>"
+        FakeClickControl(10);  // "Start >>"
         SetWorkingFolder(game);
         FakeSetRecordFolder(Share, true);
         FakeSetRecordFault(Share, folder.fault, folder.amount);
@@ -124,7 +131,8 @@ int main(int argc, char** argv) {
             RunFrame();
             clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu1);
             const double ms = Ms(Clock::now() - start);
-            worstProcessor = std::max(worstProcessor, (cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6);
+            worstProcessor =
+                std::max(worstProcessor, (cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6);
             times.push_back(ms);
             if (ms > 5) ++over5;
             if (RecordsHandedOver() != before) {
@@ -137,16 +145,17 @@ int main(int argc, char** argv) {
         ShutDownGame();
         const double closing = Ms(Clock::now() - end);
         const RecordWriterTally after = RecordWriterCounts();
-        FakeSetRecordFault(Share, FakeRecordFault::None);   // an abandoned writer wakes and ends
+        FakeSetRecordFault(Share, FakeRecordFault::None);  // an abandoned writer wakes and ends
         if (pass == 0) continue;
         std::sort(times.begin(), times.end());
-        std::printf("%s\n  worst frame %.3f ms (processor %.3f ms), p99.9 %.3f ms, frames over 5 ms: %d\n"
-                    "  worst of the %d frames handing records over %.3f ms; longest wait to hand one over %.4f ms\n"
-                    "  while playing %d written, %d waiting on this computer; the end waited %.0f ms: %d written, %d "
-                    "waiting, %d lost\n",
-                    folder.name, times.back(), worstProcessor, times[times.size() * 999 / 1000], over5, handedOver,
-                    worstWithRecord, during.LongestHandOverMs, during.Written, during.Waiting, closing, after.Written,
-                    after.Waiting, after.Lost);
+        std::printf(
+            "%s\n  worst frame %.3f ms (processor %.3f ms), p99.9 %.3f ms, frames over 5 ms: %d\n"
+            "  worst of the %d frames handing records over %.3f ms; longest wait to hand one over %.4f ms\n"
+            "  while playing %d written, %d waiting on this computer; the end waited %.0f ms: %d written, %d "
+            "waiting, %d lost\n",
+            folder.name, times.back(), worstProcessor, times[times.size() * 999 / 1000], over5, handedOver,
+            worstWithRecord, during.LongestHandOverMs, during.Written, during.Waiting, closing, after.Written,
+            after.Waiting, after.Lost);
     }
     std::filesystem::remove_all(config);
     return 0;

@@ -4,6 +4,8 @@
 // out what the page shows first. Prints the time of each step.
 //   results_open_bench [--rounds N] [--answers-per-round N] [--folder DIR] [--keep] [--reuse]
 // --reuse reads a folder kept by an earlier run instead of writing it again.
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +13,6 @@
 #include <random>
 #include <string>
 #include <thread>
-#include <time.h>
 #include <vector>
 
 #include "results/csv_line.h"
@@ -44,8 +45,9 @@ std::vector<Question> Questions(const std::string& subject, int count, std::mt19
         const int a = 2 + i % 11, b = 3 + i / 11;
         Question q;
         q.text = subject == "Maths" ? "What is " + std::to_string(a) + " x " + std::to_string(b) + "?"
-                 : subject == "Science" ? "Which of these is needed for plant number " + std::to_string(i) + " to grow?"
-                                        : "What is the capital of country number " + std::to_string(i) + ", \"far away\"?";
+                 : subject == "Science"
+                     ? "Which of these is needed for plant number " + std::to_string(i) + " to grow?"
+                     : "What is the capital of country number " + std::to_string(i) + ", \"far away\"?";
         q.right = std::to_string(a * b);
         for (int w = 0; w < 3; ++w) q.wrong[w] = std::to_string(a * b + 1 + static_cast<int>(random() % 9));
         questions.push_back(q);
@@ -70,25 +72,27 @@ void MakeFolder(const std::string& folder, int rounds, int perRound) {
     std::vector<std::vector<Question>> banks;
     for (const std::string& subject : subjects) banks.push_back(Questions(subject, 120, random));
     std::vector<std::string> students;
-    const char* names[] = {"Ann", "Bo", "Chloé", "Dmitri", "Émile", "Fatima", "Giulia", "Hiro", "Ines", "Jonas",
-                           "Kai", "Lena", "Mateo", "Nour", "Oskar", "Priya", "Quinn", "Rosa", "Sami", "Tariq",
-                           "Ursula", "Viktor", "Wen", "Xenia", "Yusuf", "Zoë", "Ayşe", "Björn", "Ciarán", "Đorđe"};
+    const char* names[] = {"Ann",   "Bo",    "Chloé", "Dmitri", "Émile",  "Fatima", "Giulia", "Hiro",
+                           "Ines",  "Jonas", "Kai",   "Lena",   "Mateo",  "Nour",   "Oskar",  "Priya",
+                           "Quinn", "Rosa",  "Sami",  "Tariq",  "Ursula", "Viktor", "Wen",    "Xenia",
+                           "Yusuf", "Zoë",   "Ayşe",  "Björn",  "Ciarán", "Đorđe"};
     for (const char* name : names) students.push_back(name);
     constexpr int Computers = 40;
     std::vector<std::string> roundFiles(Computers, RoundsHeader), answerFiles(Computers, AnswersHeader);
-    long long time = 1693555200;   // 1 September 2023
+    long long time = 1693555200;  // 1 September 2023
     for (int r = 0; r < rounds; ++r) {
         const int computer = static_cast<int>(random() % Computers);
         std::string student = students[random() % students.size()];
-        if (random() % 10 == 0) student += " ";                        // typed with a space after it
-        if (random() % 20 == 0) for (char& c : student) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (random() % 10 == 0) student += " ";  // typed with a space after it
+        if (random() % 20 == 0)
+            for (char& c : student) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         const std::size_t subject = random() % subjects.size();
         const int gameNumber = static_cast<int>(random() % 6);
         const std::string game = gameNumber == 0 ? "mix" : std::to_string(gameNumber);
         time += 60 + random() % 300;
         const WallClockTime started{time, 7200};
-        const std::string id = "pc" + std::to_string(computer) + "-class-" + CompactRecordTime(started) + "-" +
-                               std::to_string(random());
+        const std::string id =
+            "pc" + std::to_string(computer) + "-class-" + CompactRecordTime(started) + "-" + std::to_string(random());
         int right = 0, wrong = 0, lost = 0, skipped = 0;
         long long at = time;
         for (int a = 0; a < perRound; ++a) {
@@ -98,17 +102,17 @@ void MakeFolder(const std::string& folder, int rounds, int perRound) {
             const char* result = roll < 70 ? "right" : roll < 88 ? "wrong" : roll < 97 ? "lost" : "skipped";
             const std::string answer = roll < 70 ? q.right : roll < 88 ? q.wrong[random() % 3] : "";
             ++(roll < 70 ? right : roll < 88 ? wrong : roll < 97 ? lost : skipped);
-            answerFiles[computer] += CsvLine({id, FormatRecordTime({at, 7200}), student, subjects[subject],
-                                              gameNumber == 0 ? std::to_string(1 + a % 5) : game, q.text, answer,
-                                              q.right, result});
+            answerFiles[computer] +=
+                CsvLine({id, FormatRecordTime({at, 7200}), student, subjects[subject],
+                         gameNumber == 0 ? std::to_string(1 + a % 5) : game, q.text, answer, q.right, result});
         }
         const bool report = random() % 5 != 0;
         const int accuracy = (100 * right) / perRound;
         const char* grade = !report ? "" : accuracy > 98 ? "AA" : accuracy > 80 ? "A" : accuracy > 70 ? "B" : "C";
-        roundFiles[computer] += CsvLine({id, FormatRecordTime(started), FormatRecordTime({at, 7200}), student,
-                                         subjects[subject], game, report ? "report" : "left", grade,
-                                         std::to_string(right), std::to_string(wrong), std::to_string(lost),
-                                         std::to_string(skipped), std::to_string(at - time)});
+        roundFiles[computer] +=
+            CsvLine({id, FormatRecordTime(started), FormatRecordTime({at, 7200}), student, subjects[subject], game,
+                     report ? "report" : "left", grade, std::to_string(right), std::to_string(wrong),
+                     std::to_string(lost), std::to_string(skipped), std::to_string(at - time)});
         time = at;
     }
     for (int c = 0; c < Computers; ++c) {
@@ -125,14 +129,20 @@ int main(int argc, char** argv) {
     bool keep = false, reuse = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--rounds" && i + 1 < argc) rounds = std::atoi(argv[++i]);
-        else if (arg == "--answers-per-round" && i + 1 < argc) perRound = std::atoi(argv[++i]);
-        else if (arg == "--folder" && i + 1 < argc) folder = argv[++i];
-        else if (arg == "--keep") keep = true;
-        else if (arg == "--reuse") keep = reuse = true;
+        if (arg == "--rounds" && i + 1 < argc)
+            rounds = std::atoi(argv[++i]);
+        else if (arg == "--answers-per-round" && i + 1 < argc)
+            perRound = std::atoi(argv[++i]);
+        else if (arg == "--folder" && i + 1 < argc)
+            folder = argv[++i];
+        else if (arg == "--keep")
+            keep = true;
+        else if (arg == "--reuse")
+            keep = reuse = true;
         else {
-            std::fprintf(stderr, "usage: results_open_bench [--rounds N] [--answers-per-round N] [--folder DIR] [--keep] "
-                                 "[--reuse]\n");
+            std::fprintf(stderr,
+                         "usage: results_open_bench [--rounds N] [--answers-per-round N] [--folder DIR] [--keep] "
+                         "[--reuse]\n");
             return 2;
         }
     }
@@ -142,8 +152,8 @@ int main(int argc, char** argv) {
     if (!reuse || !std::filesystem::exists(folder)) MakeFolder(folder, rounds, perRound);
     std::uintmax_t bytes = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) bytes += entry.file_size();
-    std::printf("folder of %d rounds and %d answers (%.0f MB in 80 files) ready in %.2f s\n", rounds,
-                rounds * perRound, bytes / 1e6, Seconds(start));
+    std::printf("folder of %d rounds and %d answers (%.0f MB in 80 files) ready in %.2f s\n", rounds, rounds * perRound,
+                bytes / 1e6, Seconds(start));
 
     // What the page does when it opens: read, group the students, then fill its views.
     start = Clock::now();

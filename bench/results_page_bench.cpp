@@ -3,12 +3,12 @@
 // out and put in the page's tables, until the window has drawn it. Needs a display (Xvfb will do).
 //   results_page_bench [--folder DIR]
 #include <gtk/gtk.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <time.h>
 
 #include "teacher/results_page.h"
 

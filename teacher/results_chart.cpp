@@ -37,9 +37,12 @@ std::string Day(long long seconds) {
 
 // Green for a good round, amber for a middling one, red for a poor one.
 void GradeColour(cairo_t* cr, double accuracy) {
-    if (accuracy >= 80) cairo_set_source_rgb(cr, 0.20, 0.60, 0.25);
-    else if (accuracy >= 50) cairo_set_source_rgb(cr, 0.90, 0.60, 0.10);
-    else cairo_set_source_rgb(cr, 0.80, 0.20, 0.20);
+    if (accuracy >= 80)
+        cairo_set_source_rgb(cr, 0.20, 0.60, 0.25);
+    else if (accuracy >= 50)
+        cairo_set_source_rgb(cr, 0.90, 0.60, 0.10);
+    else
+        cairo_set_source_rgb(cr, 0.80, 0.20, 0.20);
 }
 
 }  // namespace
@@ -77,15 +80,17 @@ void DrawAccuracyChart(cairo_t* cr, double width, double height, const std::vect
     const bool byTime = points.size() > 1 && last - first >= 3600 * static_cast<long long>(points.size());
     const auto xOf = [&](std::size_t i) {
         if (points.size() == 1) return Left + plotW / 2;
-        const double share = byTime ? double(points[i].Time - first) / double(last - first)
-                                    : double(i) / double(points.size() - 1);
+        const double share =
+            byTime ? double(points[i].Time - first) / double(last - first) : double(i) / double(points.size() - 1);
         return Left + 8 + (plotW - 16) * share;
     };
     cairo_set_source_rgb(cr, 0.20, 0.40, 0.65);
     cairo_set_line_width(cr, 2);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (i == 0) cairo_move_to(cr, xOf(i), yOf(points[i].Accuracy));
-        else cairo_line_to(cr, xOf(i), yOf(points[i].Accuracy));
+        if (i == 0)
+            cairo_move_to(cr, xOf(i), yOf(points[i].Accuracy));
+        else
+            cairo_line_to(cr, xOf(i), yOf(points[i].Accuracy));
     }
     cairo_stroke(cr);
     const double radius = points.size() > 60 ? 2.0 : 4.0;

@@ -182,8 +182,10 @@ std::vector<MissedQuestion> ResultsModel::MostMissed(const std::vector<std::uint
             if (answer.Result != AnswerResult::Wrong) continue;
             auto chosen = std::find_if(tally.wrong.begin(), tally.wrong.end(),
                                        [&](const auto& w) { return w.first == answer.Answer; });
-            if (chosen == tally.wrong.end()) tally.wrong.push_back({answer.Answer, 1});
-            else ++chosen->second;
+            if (chosen == tally.wrong.end())
+                tally.wrong.push_back({answer.Answer, 1});
+            else
+                ++chosen->second;
         }
     }
     std::vector<const Tally*> missed;
@@ -215,11 +217,16 @@ std::vector<MissedQuestion> ResultsModel::MostMissed(const std::vector<std::uint
 
 std::string GameName(std::uint8_t game) {
     switch (game) {
-        case 1: return _("Jump!");
-        case 2: return _("Blast!");
-        case 3: return _("Fly!");
-        case 4: return _("Sail!");
-        case 5: return _("Spook!");
+        case 1:
+            return _("Jump!");
+        case 2:
+            return _("Blast!");
+        case 3:
+            return _("Fly!");
+        case 4:
+            return _("Sail!");
+        case 5:
+            return _("Spook!");
     }
     return _("Mix!");
 }
@@ -233,9 +240,12 @@ std::string RoundDate(const BookRound& round) {
 
 std::string RoundGrade(const BookRound& round) {
     switch (round.Outcome) {
-        case RoundOutcome::Report: return GradeLetters[round.Grade <= 5 ? round.Grade : 0];
-        case RoundOutcome::Left: return _("left");
-        case RoundOutcome::Unfinished: break;
+        case RoundOutcome::Report:
+            return GradeLetters[round.Grade <= 5 ? round.Grade : 0];
+        case RoundOutcome::Left:
+            return _("left");
+        case RoundOutcome::Unfinished:
+            break;
     }
     return _("unfinished");
 }

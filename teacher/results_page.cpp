@@ -18,7 +18,17 @@
 namespace {
 
 enum RoundsColumn {
-    StudentCol, SubjectCol, GameCol, DateCol, GradeCol, RightCol, WrongCol, LostCol, MinutesCol, RoundCol, RoundsCols
+    StudentCol,
+    SubjectCol,
+    GameCol,
+    DateCol,
+    GradeCol,
+    RightCol,
+    WrongCol,
+    LostCol,
+    MinutesCol,
+    RoundCol,
+    RoundsCols
 };
 enum AnswersColumn { TimeCol, QuestionCol, AnswerCol, RightAnswerCol, ResultCol, AnswersCols };
 enum MissedColumn { MissedQuestionCol, MissedSubjectCol, AskedCol, ShareCol, WrongAnswersCol, MissedCols };
@@ -39,7 +49,7 @@ struct Page {
     int chartStudent = -1;
     long long chosenRound = -1;
     bool filling = false;
-    guint firstLoad = 0;   // the first reading, once the main loop runs
+    guint firstLoad = 0;  // the first reading, once the main loop runs
 
     ~Page() {
         if (firstLoad) g_source_remove(firstLoad);
@@ -82,8 +92,8 @@ GtkWidget* Framed(const std::string& title, GtkWidget* child) {
 
 // A column of text. With `fixed` it keeps the width given, so that the view need not measure
 // every row: the rounds table may hold a hundred thousand.
-void AddColumn(GtkTreeView* view, const std::string& title, int column, bool number, bool wrap = false,
-               int width = -1, bool fixed = false) {
+void AddColumn(GtkTreeView* view, const std::string& title, int column, bool number, bool wrap = false, int width = -1,
+               bool fixed = false) {
     GtkCellRenderer* cell = gtk_cell_renderer_text_new();
     if (number) g_object_set(cell, "xalign", 1.0, nullptr);
     if (wrap) g_object_set(cell, "wrap-mode", PANGO_WRAP_WORD_CHAR, "wrap-width", width, nullptr);
@@ -111,10 +121,14 @@ std::string Clock(long long seconds, int offset) {
 
 std::string ResultText(AnswerResult result) {
     switch (result) {
-        case AnswerResult::Right: return _("right");
-        case AnswerResult::Wrong: return _("wrong");
-        case AnswerResult::Lost: return _("lost to the game");
-        case AnswerResult::Skipped: return _("skipped (F5)");
+        case AnswerResult::Right:
+            return _("right");
+        case AnswerResult::Wrong:
+            return _("wrong");
+        case AnswerResult::Lost:
+            return _("lost to the game");
+        case AnswerResult::Skipped:
+            return _("skipped (F5)");
     }
     return std::string();
 }
@@ -129,11 +143,10 @@ void ShowAnswers(Page& page, int round) {
     const BookRound& r = data.Rounds[static_cast<std::size_t>(round)];
     for (std::uint32_t i = r.FirstAnswer; i < r.FirstAnswer + r.AnswerCount; ++i) {
         const BookAnswer& a = data.Answers[i];
-        gtk_list_store_insert_with_values(page.answersStore, nullptr, -1, TimeCol, Clock(a.Time, r.Offset).c_str(),
-                                          QuestionCol, page.model.Text(a.Question).c_str(), AnswerCol,
-                                          page.model.Text(a.Answer).c_str(), RightAnswerCol,
-                                          page.model.Text(a.RightAnswer).c_str(), ResultCol,
-                                          ResultText(a.Result).c_str(), -1);
+        gtk_list_store_insert_with_values(
+            page.answersStore, nullptr, -1, TimeCol, Clock(a.Time, r.Offset).c_str(), QuestionCol,
+            page.model.Text(a.Question).c_str(), AnswerCol, page.model.Text(a.Answer).c_str(), RightAnswerCol,
+            page.model.Text(a.RightAnswer).c_str(), ResultCol, ResultText(a.Result).c_str(), -1);
     }
 }
 
@@ -179,9 +192,9 @@ void ShowRounds(Page& page) {
     gtk_tree_view_set_model(page.roundsView, GTK_TREE_MODEL(page.roundsStore));
     g_object_unref(page.roundsStore);
 
-    gtk_label_set_text(GTK_LABEL(page.countLabel),
-                       Format(page.shown.size() == 1 ? _("%s round") : _("%s rounds"), {std::to_string(page.shown.size())})
-                           .c_str());
+    gtk_label_set_text(
+        GTK_LABEL(page.countLabel),
+        Format(page.shown.size() == 1 ? _("%s round") : _("%s rounds"), {std::to_string(page.shown.size())}).c_str());
     ShowMostMissed(page);
     if (!page.shown.empty()) {
         GtkTreePath* first = gtk_tree_path_new_first();
@@ -291,9 +304,9 @@ gboolean OnDrawChart(GtkWidget* widget, cairo_t* cr, gpointer data) {
     if (page.chartStudent >= 0) {
         const int subject = Chosen(page.subjectCombo);
         points = page.model.AccuracyOverTime(page.chartStudent, subject);
-        caption = Format(subject >= 0 ? _("%s: right answers in each round of %s") : _("%s: right answers in each round"),
-                         {page.model.Students()[page.chartStudent],
-                          subject >= 0 ? page.model.Subjects()[subject] : std::string()});
+        caption = Format(
+            subject >= 0 ? _("%s: right answers in each round of %s") : _("%s: right answers in each round"),
+            {page.model.Students()[page.chartStudent], subject >= 0 ? page.model.Subjects()[subject] : std::string()});
     }
     DrawAccuracyChart(cr, width, height, points, caption,
                       page.chartStudent >= 0 ? _("No answered round yet.") : _("Choose a student or a round."),
@@ -302,16 +315,16 @@ gboolean OnDrawChart(GtkWidget* widget, cairo_t* cr, gpointer data) {
 }
 
 void ShowError(Page& page, const std::string& text) {
-    GtkWidget* dialog = gtk_message_dialog_new(page.window, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s",
-                                               text.c_str());
+    GtkWidget* dialog =
+        gtk_message_dialog_new(page.window, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s", text.c_str());
     gtk_dialog_run(GTK_DIALOG(dialog));
     gtk_widget_destroy(dialog);
 }
 
 void OnExport(GtkButton*, gpointer data) {
     Page& page = *static_cast<Page*>(data);
-    GtkFileChooserNative* chooser = gtk_file_chooser_native_new(_("Export the rounds shown"), page.window,
-                                                                GTK_FILE_CHOOSER_ACTION_SAVE, _("_Export"), _("_Cancel"));
+    GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
+        _("Export the rounds shown"), page.window, GTK_FILE_CHOOSER_ACTION_SAVE, _("_Export"), _("_Cancel"));
     GtkFileChooser* file = GTK_FILE_CHOOSER(chooser);
     gtk_file_chooser_set_do_overwrite_confirmation(file, TRUE);
     gtk_file_chooser_set_current_name(file, _("results.csv"));
@@ -334,9 +347,8 @@ void OnExport(GtkButton*, gpointer data) {
 
 void OnChooseFolder(GtkButton*, gpointer data) {
     Page& page = *static_cast<Page*>(data);
-    GtkFileChooserNative* chooser =
-        gtk_file_chooser_native_new(_("Choose the results folder"), page.window, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
-                                    _("_Choose"), _("_Cancel"));
+    GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
+        _("Choose the results folder"), page.window, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, _("_Choose"), _("_Cancel"));
     const std::string current = ReadResultsFolderSetting().Folder;
     if (g_file_test(current.c_str(), G_FILE_TEST_IS_DIR))
         gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), current.c_str());
@@ -429,8 +441,9 @@ GtkWidget* BuildResultsPage(GtkWindow* window) {
     gtk_box_pack_start(GTK_BOX(root), filterRow, FALSE, FALSE, 0);
 
     // The rounds, newest first.
-    page->roundsStore = gtk_list_store_new(RoundsCols, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_STRING,
-                                           G_TYPE_STRING, G_TYPE_INT, G_TYPE_INT, G_TYPE_INT, G_TYPE_STRING, G_TYPE_UINT);
+    page->roundsStore =
+        gtk_list_store_new(RoundsCols, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_STRING,
+                           G_TYPE_INT, G_TYPE_INT, G_TYPE_INT, G_TYPE_STRING, G_TYPE_UINT);
     page->roundsView = NewView(page->roundsStore);
     g_object_unref(page->roundsStore);
     AddColumn(page->roundsView, _("Student"), StudentCol, false, false, 190, true);
@@ -456,8 +469,8 @@ GtkWidget* BuildResultsPage(GtkWindow* window) {
     AddColumn(page->answersView, _("Right answer"), RightAnswerCol, false);
     AddColumn(page->answersView, _("Result"), ResultCol, false);
 
-    page->missedStore = gtk_list_store_new(MissedCols, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_INT, G_TYPE_STRING,
-                                           G_TYPE_STRING);
+    page->missedStore =
+        gtk_list_store_new(MissedCols, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_INT, G_TYPE_STRING, G_TYPE_STRING);
     page->missedView = NewView(page->missedStore);
     g_object_unref(page->missedStore);
     AddColumn(page->missedView, _("Question"), MissedQuestionCol, false, true, 220);

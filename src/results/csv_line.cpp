@@ -5,23 +5,26 @@
 namespace {
 
 // The Unicode character of a Windows-1252 byte 0x80..0x9F (0 where the code page has none).
-constexpr unsigned short High1252[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-                                         0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+constexpr unsigned short High1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                         0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // The length of a well-formed UTF-8 character at text[at], 0 when there is none.
 std::size_t Utf8Length(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                     : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    std::size_t length = lead < 0x80                    ? 1
+                         : lead >= 0xC2 && lead <= 0xDF ? 2
+                         : lead >= 0xE0 && lead <= 0xEF ? 3
+                         : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                        : 0;
     if (length == 0 || at + length > text.size()) return 0;
     for (std::size_t k = 1; k < length; ++k)
         if ((byte(at + k) & 0xC0) != 0x80) return 0;
     if (length == 3) {
         const unsigned code = (lead & 0x0Fu) << 12 | (byte(at + 1) & 0x3Fu) << 6;
-        if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)) return 0;   // over-long, or a surrogate
+        if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)) return 0;  // over-long, or a surrogate
     }
     if (length == 4) {
         const unsigned code = (lead & 0x07u) << 18 | (byte(at + 1) & 0x3Fu) << 12;
@@ -105,7 +108,7 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string_view>& fields, 
         return true;
     }
     scratch.clear();
-    scratch.reserve(line.size());   // views into it stay valid: it never grows past this
+    scratch.reserve(line.size());  // views into it stay valid: it never grows past this
     std::size_t at = 0;
     for (;;) {
         if (at < line.size() && line[at] == '"') {
@@ -113,7 +116,7 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string_view>& fields, 
             ++at;
             for (;;) {
                 const std::size_t quote = line.find('"', at);
-                if (quote == std::string_view::npos) return false;   // left open: a torn line
+                if (quote == std::string_view::npos) return false;  // left open: a torn line
                 scratch.append(line.data() + at, quote - at);
                 at = quote + 1;
                 if (at < line.size() && line[at] == '"') {
@@ -125,14 +128,14 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string_view>& fields, 
             }
             fields.emplace_back(scratch.data() + start, scratch.size() - start);
             if (at == line.size()) return true;
-            if (line[at] != ',') return false;   // text after the closing quote
+            if (line[at] != ',') return false;  // text after the closing quote
             ++at;
         } else {
             const void* comma = at < line.size() ? std::memchr(line.data() + at, ',', line.size() - at) : nullptr;
-            const std::size_t end = comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - line.data())
-                                          : line.size();
+            const std::size_t end =
+                comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - line.data()) : line.size();
             const std::string_view field = line.substr(at, end - at);
-            if (field.find('"') != std::string_view::npos) return false;   // a stray quote
+            if (field.find('"') != std::string_view::npos) return false;  // a stray quote
             fields.push_back(field);
             if (!comma) return true;
             at = end + 1;

@@ -53,7 +53,7 @@ struct WriterState {
 };
 
 WriterState* Writer = nullptr;
-RecordWriterTally LastTally;   // of the writer that ended last
+RecordWriterTally LastTally;  // of the writer that ended last
 
 const char* Header(RecordFile file) { return file == RoundsFile ? RoundsHeader : AnswersHeader; }
 
@@ -122,7 +122,8 @@ enum class Outcome { Written, Waiting, Failed };
 // Tries the results folder (unless it failed less than RetryMs ago), then the waiting folder.
 Outcome WriteRecord(WriterState& w, const Pending& record) {
     const auto now = Clock::now();
-    if (HasWaitingFolder(w) && now - record.queued > std::chrono::milliseconds(w.places.SlowFolderMs) && !w.resultsBroken)
+    if (HasWaitingFolder(w) && now - record.queued > std::chrono::milliseconds(w.places.SlowFolderMs) &&
+        !w.resultsBroken)
         MarkBroken(w, _("it answers too slowly"));
     if (!w.resultsBroken || now >= w.retryAt) {
         std::string error;
@@ -191,10 +192,10 @@ void RunWriter(WriterState* w) {
             continue;
         }
         if (!w->queue.empty() && now < nextAttempt && !w->stopping) {
-            w->changed.wait_until(held, nextAttempt);   // nothing can be written just now
+            w->changed.wait_until(held, nextAttempt);  // nothing can be written just now
             continue;
         }
-        if (w->queue.empty()) {   // only waiting records to move
+        if (w->queue.empty()) {  // only waiting records to move
             w->busy = true;
             held.unlock();
             MoveWaitingRecords(*w);
@@ -210,7 +211,7 @@ void RunWriter(WriterState* w) {
         const Outcome outcome = WriteRecord(*w, record);
         held.lock();
         w->busy = false;
-        if (w->abandoned) return;   // the game has ended without us and taken the queue
+        if (w->abandoned) return;  // the game has ended without us and taken the queue
         if (outcome == Outcome::Failed && !w->stopping) {
             nextAttempt = Clock::now() + std::chrono::milliseconds(w->places.RetryMs);
             continue;
@@ -219,7 +220,7 @@ void RunWriter(WriterState* w) {
         w->queuedBytes -= record.line.size();
         if (outcome == Outcome::Written) ++w->tally.Written;
         if (outcome == Outcome::Waiting) ++w->tally.Waiting;
-        if (outcome == Outcome::Failed) ++w->tally.Lost;   // the game is ending: nowhere to put it
+        if (outcome == Outcome::Failed) ++w->tally.Lost;  // the game is ending: nowhere to put it
         w->changed.notify_all();
     }
 }

@@ -23,7 +23,7 @@ int RoundRight = 0, RoundWrong = 0, RoundLost = 0, RoundSkipped = 0;
 
 namespace {
 
-std::string Stem;   // "<host>-<user>" of this game's files
+std::string Stem;  // "<host>-<user>" of this game's files
 std::string RoundStudent, RoundSubject, RoundGame;
 WallClockTime RoundStarted;
 std::uint64_t RoundStartedTicks = 0;
@@ -81,7 +81,7 @@ void QueueRound(const char* outcome, int grade) {
 void OpenResultsBook() {
     const ResultsFolderSetting setting = ReadResultsFolderSetting();
     const std::string local = LocalResultsFolder();
-    if (setting.Folder.empty()) return;   // no home folder: nowhere to keep a book
+    if (setting.Folder.empty()) return;  // no home folder: nowhere to keep a book
     Stem = RecordFileStem(MachineName(), AccountName());
     RecordWriterPlaces places;
     places.ResultsFolder = setting.Folder;
@@ -119,7 +119,7 @@ void RecordLostQuestion() {
 void RecordSkippedQuestion() {
     // Only a question on a game's screen counts: on the hub no question is shown.
     if (RoundRecording != 1 || CurrentScreen < 1 || QuestionNumber < 1 || QuestionNumber > 20) return;
-    if (QuestionOpen == 0 && QuestionForfeited == 0 && ChosenAnswer == CorrectAnswer) return;   // answered right
+    if (QuestionOpen == 0 && QuestionForfeited == 0 && ChosenAnswer == CorrectAnswer) return;  // answered right
     ++RoundSkipped;
     QueueAnswer(std::string(), "skipped");
 }

@@ -72,7 +72,7 @@ bool SettingValue(std::string_view text, std::string_view key, std::string& valu
         if (end == std::string_view::npos) end = text.size();
         std::string_view set;
         if (LineSets(text.substr(start, end - start), key, set)) {
-            value.assign(set);   // the last line that sets it wins
+            value.assign(set);  // the last line that sets it wins
             found = true;
         }
         start = end + 1;
@@ -129,6 +129,6 @@ std::string RecordFileStem(const std::string& machine, const std::string& accoun
                            c == '_' || c == '-';
         if (!plain) c = '_';
     }
-    if (!stem.empty() && stem[0] == '.') stem[0] = '_';   // never a hidden file
+    if (!stem.empty() && stem[0] == '.') stem[0] = '_';  // never a hidden file
     return stem;
 }

@@ -13,8 +13,8 @@
 #include <charconv>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <set>
 #include <string_view>
 #include <thread>
@@ -27,44 +27,48 @@ namespace {
 
 // Every distinct text once, found again by an open-addressing table of (hash, number) slots.
 struct TextTable {
-    std::vector<std::string>& texts;
+    std::vector<std::string>* texts = nullptr;
     std::vector<std::uint64_t> hashes;
-    std::vector<std::uint32_t> slots;   // text number + 1; 0 = free
+    std::vector<std::uint32_t> slots;  // text number + 1; 0 = free
     std::size_t mask = 0;
-
-    explicit TextTable(std::vector<std::string>& t) : texts(t) {
-        texts.assign(1, std::string());
-        Grow(1 << 12);
-    }
-
-    void Grow(std::size_t size) {
-        slots.assign(size, 0);
-        hashes.assign(size, 0);
-        mask = size - 1;
-        for (std::uint32_t n = 0; n < texts.size(); ++n) Place(std::hash<std::string_view>{}(texts[n]), n);
-    }
-
-    void Place(std::uint64_t hash, std::uint32_t number) {
-        std::size_t at = hash & mask;
-        while (slots[at] != 0) at = (at + 1) & mask;
-        slots[at] = number + 1;
-        hashes[at] = hash;
-    }
-
-    std::uint32_t Number(std::string_view text) {
-        const std::uint64_t hash = std::hash<std::string_view>{}(text);
-        for (std::size_t at = hash & mask; slots[at] != 0; at = (at + 1) & mask)
-            if (hashes[at] == hash && texts[slots[at] - 1] == text) return slots[at] - 1;
-        const auto number = static_cast<std::uint32_t>(texts.size());
-        texts.emplace_back(text);
-        if (texts.size() * 2 > slots.size()) {
-            Grow(slots.size() * 2);
-        } else {
-            Place(hash, number);
-        }
-        return number;
-    }
 };
+
+void PlaceText(TextTable& table, std::uint64_t hash, std::uint32_t number) {
+    std::size_t at = hash & table.mask;
+    while (table.slots[at] != 0) at = (at + 1) & table.mask;
+    table.slots[at] = number + 1;
+    table.hashes[at] = hash;
+}
+
+void GrowTexts(TextTable& table, std::size_t size) {
+    table.slots.assign(size, 0);
+    table.hashes.assign(size, 0);
+    table.mask = size - 1;
+    const std::vector<std::string>& texts = *table.texts;
+    for (std::uint32_t n = 0; n < texts.size(); ++n) PlaceText(table, std::hash<std::string_view>{}(texts[n]), n);
+}
+
+// Starts the table of `texts` (emptied) with text 0, "".
+void StartTexts(TextTable& table, std::vector<std::string>& texts) {
+    table.texts = &texts;
+    texts.assign(1, std::string());
+    GrowTexts(table, 1 << 12);
+}
+
+std::uint32_t TextNumber(TextTable& table, std::string_view text) {
+    std::vector<std::string>& texts = *table.texts;
+    const std::uint64_t hash = std::hash<std::string_view>{}(text);
+    for (std::size_t at = hash & table.mask; table.slots[at] != 0; at = (at + 1) & table.mask)
+        if (table.hashes[at] == hash && texts[table.slots[at] - 1] == text) return table.slots[at] - 1;
+    const auto number = static_cast<std::uint32_t>(texts.size());
+    texts.emplace_back(text);
+    if (texts.size() * 2 > table.slots.size()) {
+        GrowTexts(table, table.slots.size() * 2);
+    } else {
+        PlaceText(table, hash, number);
+    }
+    return number;
+}
 
 bool Count(std::string_view text, int& value) {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -94,11 +98,16 @@ bool Grade(std::string_view text, std::uint8_t& grade) {
 }
 
 bool Result(std::string_view text, AnswerResult& result) {
-    if (text == "right") result = AnswerResult::Right;
-    else if (text == "wrong") result = AnswerResult::Wrong;
-    else if (text == "lost") result = AnswerResult::Lost;
-    else if (text == "skipped") result = AnswerResult::Skipped;
-    else return false;
+    if (text == "right")
+        result = AnswerResult::Right;
+    else if (text == "wrong")
+        result = AnswerResult::Wrong;
+    else if (text == "lost")
+        result = AnswerResult::Lost;
+    else if (text == "skipped")
+        result = AnswerResult::Skipped;
+    else
+        return false;
     return true;
 }
 
@@ -106,226 +115,256 @@ bool EndsWith(const std::string& name, std::string_view end) {
     return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
 }
 
+// One reading of files into a ResultsData.
 struct Reader {
-    ResultsData& data;
+    ResultsData* data = nullptr;
     TextTable texts;
-    std::vector<std::uint32_t> roundOfText;   // round id's text number -> round index + 1
-    std::vector<std::uint32_t> rightOfText;   // question's text number -> its last right answer's
+    std::vector<std::uint32_t> roundOfText;  // round id's text number -> round index + 1
+    std::vector<std::uint32_t> rightOfText;  // question's text number -> its last right answer's
     std::vector<std::string_view> fields;
     std::string scratch;
+};
 
-    explicit Reader(ResultsData& d) : data(d), texts(d.Texts) {}
+// Starts a reading into `data`, emptied first.
+void StartReading(Reader& reader, ResultsData& data) {
+    data = ResultsData{};
+    reader.data = &data;
+    StartTexts(reader.texts, data.Texts);
+}
 
-    std::uint32_t RoundOf(std::uint32_t id) const { return id < roundOfText.size() ? roundOfText[id] : 0; }
-    void SetRoundOf(std::uint32_t id, std::uint32_t round) {
-        if (id >= roundOfText.size()) roundOfText.resize(std::max<std::size_t>(id + 1, roundOfText.size() * 2), 0);
-        roundOfText[id] = round + 1;
+std::uint32_t RoundOf(const Reader& reader, std::uint32_t id) {
+    return id < reader.roundOfText.size() ? reader.roundOfText[id] : 0;
+}
+
+void SetRoundOf(Reader& reader, std::uint32_t id, std::uint32_t round) {
+    std::vector<std::uint32_t>& rounds = reader.roundOfText;
+    if (id >= rounds.size()) rounds.resize(std::max<std::size_t>(id + 1, rounds.size() * 2), 0);
+    rounds[id] = round + 1;
+}
+
+std::uint32_t& RightAnswerOf(Reader& reader, std::uint32_t question) {
+    std::vector<std::uint32_t>& rights = reader.rightOfText;
+    if (question >= rights.size()) rights.resize(std::max<std::size_t>(question + 1, rights.size() * 2));
+    return rights[question];
+}
+
+// Splits a line of a file with `columns` columns into reader.fields; false (and counted) for a
+// damaged one, false without counting for a header row.
+bool SplitRecord(Reader& reader, std::string_view line, int columns) {
+    if (line.empty()) return false;
+    if (!SplitCsvLine(line, reader.fields, reader.scratch) || static_cast<int>(reader.fields.size()) != columns) {
+        ++reader.data->LinesSkipped;
+        return false;
     }
+    return reader.fields[0] != "round";
+}
 
-    std::uint32_t& RightAnswerOf(std::uint32_t question) {
-        if (question >= rightOfText.size()) rightOfText.resize(std::max<std::size_t>(question + 1, rightOfText.size() * 2));
-        return rightOfText[question];
-    }
-
-    // Splits a line of a file with `columns` columns; false (and counted) for a damaged one,
-    // false without counting for a header row.
-    bool Split(std::string_view line, int columns) {
-        if (line.empty()) return false;
-        if (!SplitCsvLine(line, fields, scratch) || static_cast<int>(fields.size()) != columns) {
+void ReadRoundsText(Reader& reader, std::string_view text) {
+    ResultsData& data = *reader.data;
+    const std::vector<std::string_view>& fields = reader.fields;
+    const std::size_t torn = ForEachCompleteLine(text, [&](std::string_view line) {
+        if (!SplitRecord(reader, line, RoundColumns)) return;
+        BookRound round;
+        WallClockTime started, finished;
+        const std::string_view outcome = fields[RoundOutcomeColumn];
+        if (!ParseRecordTime(fields[RoundStartedColumn], started) ||
+            !ParseRecordTime(fields[RoundFinishedColumn], finished) || !Game(fields[RoundGameColumn], round.Game) ||
+            (outcome != "report" && outcome != "left") || !Grade(fields[RoundGradeColumn], round.Grade) ||
+            !Count(fields[RoundRightColumn], round.Right) || !Count(fields[RoundWrongColumn], round.Wrong) ||
+            !Count(fields[RoundLostColumn], round.Lost) || !Count(fields[RoundSkippedColumn], round.Skipped) ||
+            !Count(fields[RoundSecondsColumn], round.Seconds) || fields[RoundIdColumn].empty()) {
             ++data.LinesSkipped;
-            return false;
+            return;
         }
-        return fields[0] != "round";
-    }
+        round.Id = TextNumber(reader.texts, fields[RoundIdColumn]);
+        if (RoundOf(reader, round.Id) != 0) {
+            ++data.Copies;
+            return;
+        }
+        round.Outcome = outcome == "report" ? RoundOutcome::Report : RoundOutcome::Left;
+        round.Started = started.Seconds;
+        round.Offset = started.OffsetSeconds;
+        round.Finished = finished.Seconds;
+        round.Student = TextNumber(reader.texts, fields[RoundStudentColumn]);
+        round.Subject = TextNumber(reader.texts, fields[RoundSubjectColumn]);
+        SetRoundOf(reader, round.Id, static_cast<std::uint32_t>(data.Rounds.size()));
+        data.Rounds.push_back(round);
+    });
+    if (torn > 0) ++data.LinesSkipped;
+}
 
-    void RoundsText(std::string_view text) {
-        const std::size_t torn = ForEachCompleteLine(text, [this](std::string_view line) {
-            if (!Split(line, RoundColumns)) return;
-            BookRound round;
-            WallClockTime started, finished;
-            const std::string_view outcome = fields[RoundOutcomeColumn];
-            if (!ParseRecordTime(fields[RoundStartedColumn], started) ||
-                !ParseRecordTime(fields[RoundFinishedColumn], finished) || !Game(fields[RoundGameColumn], round.Game) ||
-                (outcome != "report" && outcome != "left") || !Grade(fields[RoundGradeColumn], round.Grade) ||
-                !Count(fields[RoundRightColumn], round.Right) || !Count(fields[RoundWrongColumn], round.Wrong) ||
-                !Count(fields[RoundLostColumn], round.Lost) || !Count(fields[RoundSkippedColumn], round.Skipped) ||
-                !Count(fields[RoundSecondsColumn], round.Seconds) || fields[RoundIdColumn].empty()) {
-                ++data.LinesSkipped;
-                return;
+void ReadAnswersText(Reader& reader, std::string_view text) {
+    ResultsData& data = *reader.data;
+    const std::vector<std::string_view>& fields = reader.fields;
+    std::string lastId;  // answers of one round come one after another: look its id up once
+    std::uint32_t lastRound = 0;
+    const std::size_t torn = ForEachCompleteLine(text, [&](std::string_view line) {
+        if (!SplitRecord(reader, line, AnswerColumns)) return;
+        BookAnswer answer;
+        WallClockTime time;
+        if (!ParseRecordTime(fields[AnswerTimeColumn], time) || !Result(fields[AnswerResultColumn], answer.Result) ||
+            !Game(fields[AnswerGameColumn], answer.Game) || fields[AnswerRoundColumn].empty()) {
+            ++data.LinesSkipped;
+            return;
+        }
+        answer.Time = time.Seconds;
+        if (fields[AnswerRoundColumn] == lastId) {
+            answer.Round = lastRound;
+        } else {
+            const std::uint32_t id = TextNumber(reader.texts, fields[AnswerRoundColumn]);
+            std::uint32_t round = RoundOf(reader, id);
+            if (round == 0) {
+                // No line for its round (yet): a round of its own, finished by nothing.
+                BookRound unfinished;
+                unfinished.Id = id;
+                unfinished.Outcome = RoundOutcome::Unfinished;
+                unfinished.Student = TextNumber(reader.texts, fields[AnswerStudentColumn]);
+                unfinished.Subject = TextNumber(reader.texts, fields[AnswerSubjectColumn]);
+                unfinished.Game = answer.Game;
+                unfinished.Started = unfinished.Finished = time.Seconds;
+                unfinished.Offset = time.OffsetSeconds;
+                SetRoundOf(reader, id, static_cast<std::uint32_t>(data.Rounds.size()));
+                data.Rounds.push_back(unfinished);
+                round = static_cast<std::uint32_t>(data.Rounds.size());
             }
-            round.Id = texts.Number(fields[RoundIdColumn]);
-            if (RoundOf(round.Id) != 0) {
-                ++data.Copies;
-                return;
-            }
-            round.Outcome = outcome == "report" ? RoundOutcome::Report : RoundOutcome::Left;
-            round.Started = started.Seconds;
-            round.Offset = started.OffsetSeconds;
-            round.Finished = finished.Seconds;
-            round.Student = texts.Number(fields[RoundStudentColumn]);
-            round.Subject = texts.Number(fields[RoundSubjectColumn]);
-            SetRoundOf(round.Id, static_cast<std::uint32_t>(data.Rounds.size()));
+            lastId.assign(fields[AnswerRoundColumn]);
+            lastRound = answer.Round = round - 1;
+        }
+        answer.Question = TextNumber(reader.texts, fields[AnswerQuestionColumn]);
+        // A question comes back with the same right answer, which a right answer repeats:
+        // both are found without a look-up most of the time.
+        const std::string_view right = fields[AnswerRightColumn];
+        std::uint32_t& known = RightAnswerOf(reader, answer.Question);
+        answer.RightAnswer =
+            known != 0 && data.Texts[known] == right ? known : (known = TextNumber(reader.texts, right));
+        answer.Answer =
+            fields[AnswerTextColumn] == right ? answer.RightAnswer : TextNumber(reader.texts, fields[AnswerTextColumn]);
+        data.Answers.push_back(answer);
+    });
+    if (torn > 0) ++data.LinesSkipped;
+}
+
+// Takes in what another reader read from other files: its texts found again here, its
+// rounds joined with those already known (a round that was only known from its answers
+// gets its own line's values), its answers pointed at the joined rounds.
+void Absorb(Reader& reader, ResultsData& part) {
+    ResultsData& data = *reader.data;
+    std::vector<std::uint32_t> text(part.Texts.size());
+    for (std::size_t i = 0; i < part.Texts.size(); ++i) text[i] = TextNumber(reader.texts, part.Texts[i]);
+    std::vector<std::uint32_t> roundOf(part.Rounds.size());
+    for (std::size_t r = 0; r < part.Rounds.size(); ++r) {
+        BookRound round = part.Rounds[r];
+        round.Id = text[round.Id];
+        round.Student = text[round.Student];
+        round.Subject = text[round.Subject];
+        const std::uint32_t known = RoundOf(reader, round.Id);
+        if (known == 0) {
+            SetRoundOf(reader, round.Id, static_cast<std::uint32_t>(data.Rounds.size()));
+            roundOf[r] = static_cast<std::uint32_t>(data.Rounds.size());
             data.Rounds.push_back(round);
-        });
-        if (torn > 0) ++data.LinesSkipped;
+            continue;
+        }
+        BookRound& before = data.Rounds[known - 1];
+        if (round.Outcome != RoundOutcome::Unfinished) {
+            if (before.Outcome == RoundOutcome::Unfinished)
+                before = round;
+            else
+                ++data.Copies;
+        }
+        roundOf[r] = known - 1;
     }
-
-    void AnswersText(std::string_view text) {
-        std::string lastId;   // answers of one round come one after another: look its id up once
-        std::uint32_t lastRound = 0;
-        const std::size_t torn = ForEachCompleteLine(text, [&](std::string_view line) {
-            if (!Split(line, AnswerColumns)) return;
-            BookAnswer answer;
-            WallClockTime time;
-            if (!ParseRecordTime(fields[AnswerTimeColumn], time) || !Result(fields[AnswerResultColumn], answer.Result) ||
-                !Game(fields[AnswerGameColumn], answer.Game) || fields[AnswerRoundColumn].empty()) {
-                ++data.LinesSkipped;
-                return;
-            }
-            answer.Time = time.Seconds;
-            if (fields[AnswerRoundColumn] == lastId) {
-                answer.Round = lastRound;
-            } else {
-                const std::uint32_t id = texts.Number(fields[AnswerRoundColumn]);
-                std::uint32_t round = RoundOf(id);
-                if (round == 0) {
-                    // No line for its round (yet): a round of its own, finished by nothing.
-                    BookRound unfinished;
-                    unfinished.Id = id;
-                    unfinished.Outcome = RoundOutcome::Unfinished;
-                    unfinished.Student = texts.Number(fields[AnswerStudentColumn]);
-                    unfinished.Subject = texts.Number(fields[AnswerSubjectColumn]);
-                    unfinished.Game = answer.Game;
-                    unfinished.Started = unfinished.Finished = time.Seconds;
-                    unfinished.Offset = time.OffsetSeconds;
-                    SetRoundOf(id, static_cast<std::uint32_t>(data.Rounds.size()));
-                    data.Rounds.push_back(unfinished);
-                    round = static_cast<std::uint32_t>(data.Rounds.size());
-                }
-                lastId.assign(fields[AnswerRoundColumn]);
-                lastRound = answer.Round = round - 1;
-            }
-            answer.Question = texts.Number(fields[AnswerQuestionColumn]);
-            // A question comes back with the same right answer, which a right answer repeats:
-            // both are found without a look-up most of the time.
-            const std::string_view right = fields[AnswerRightColumn];
-            std::uint32_t& known = RightAnswerOf(answer.Question);
-            answer.RightAnswer = known != 0 && data.Texts[known] == right ? known : (known = texts.Number(right));
-            answer.Answer = fields[AnswerTextColumn] == right ? answer.RightAnswer : texts.Number(fields[AnswerTextColumn]);
-            data.Answers.push_back(answer);
-        });
-        if (torn > 0) ++data.LinesSkipped;
+    for (BookAnswer answer : part.Answers) {
+        answer.Round = roundOf[answer.Round];
+        answer.Question = text[answer.Question];
+        answer.Answer = text[answer.Answer];
+        answer.RightAnswer = text[answer.RightAnswer];
+        data.Answers.push_back(answer);
     }
+    data.Files += part.Files;
+    data.LinesSkipped += part.LinesSkipped;
+    data.Copies += part.Copies;
+    data.Problems.insert(data.Problems.end(), part.Problems.begin(), part.Problems.end());
+    part = ResultsData{};
+}
 
-    // Takes in what another reader read from other files: its texts found again here, its
-    // rounds joined with those already known (a round that was only known from its answers
-    // gets its own line's values), its answers pointed at the joined rounds.
-    void Absorb(ResultsData& part) {
-        std::vector<std::uint32_t> text(part.Texts.size());
-        for (std::size_t i = 0; i < part.Texts.size(); ++i) text[i] = texts.Number(part.Texts[i]);
-        std::vector<std::uint32_t> roundOf(part.Rounds.size());
-        for (std::size_t r = 0; r < part.Rounds.size(); ++r) {
-            BookRound round = part.Rounds[r];
-            round.Id = text[round.Id];
-            round.Student = text[round.Student];
-            round.Subject = text[round.Subject];
-            const std::uint32_t known = RoundOf(round.Id);
-            if (known == 0) {
-                SetRoundOf(round.Id, static_cast<std::uint32_t>(data.Rounds.size()));
-                roundOf[r] = static_cast<std::uint32_t>(data.Rounds.size());
-                data.Rounds.push_back(round);
+// Groups the answers by round in time order, leaves copies out, and gives rounds known
+// only from their answers their times and counts.
+void FinishReading(Reader& reader) {
+    ResultsData& data = *reader.data;
+    std::vector<std::uint32_t> start(data.Rounds.size() + 1, 0);
+    for (const BookAnswer& a : data.Answers) ++start[a.Round + 1];
+    for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+    std::vector<BookAnswer> grouped(data.Answers.size());
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    for (const BookAnswer& a : data.Answers) grouped[next[a.Round]++] = a;
+
+    data.Answers.clear();
+    const auto same = [](const BookAnswer& a, const BookAnswer& b) {
+        return a.Time == b.Time && a.Question == b.Question && a.Answer == b.Answer && a.RightAnswer == b.RightAnswer &&
+               a.Result == b.Result && a.Game == b.Game;
+    };
+    for (std::size_t r = 0; r < data.Rounds.size(); ++r) {
+        BookRound& round = data.Rounds[r];
+        const auto first = grouped.begin() + start[r], last = grouped.begin() + start[r + 1];
+        if (!std::is_sorted(first, last, [](const BookAnswer& a, const BookAnswer& b) { return a.Time < b.Time; }))
+            std::stable_sort(first, last, [](const BookAnswer& a, const BookAnswer& b) { return a.Time < b.Time; });
+        round.FirstAnswer = static_cast<std::uint32_t>(data.Answers.size());
+        for (auto a = first; a != last; ++a) {
+            // A copy lies among the answers of the same second.
+            bool copy = false;
+            for (auto b = data.Answers.end(); b != data.Answers.begin() + round.FirstAnswer;) {
+                --b;
+                if (b->Time != a->Time) break;
+                if (same(*a, *b)) copy = true;
+            }
+            if (copy) {
+                ++data.Copies;
                 continue;
             }
-            BookRound& before = data.Rounds[known - 1];
-            if (round.Outcome != RoundOutcome::Unfinished) {
-                if (before.Outcome == RoundOutcome::Unfinished) before = round;
-                else ++data.Copies;
+            data.Answers.push_back(*a);
+        }
+        round.AnswerCount = static_cast<std::uint32_t>(data.Answers.size()) - round.FirstAnswer;
+        if (round.Outcome != RoundOutcome::Unfinished || round.AnswerCount == 0) continue;
+        const BookAnswer* answers = data.Answers.data() + round.FirstAnswer;
+        round.Started = answers[0].Time;
+        round.Finished = answers[round.AnswerCount - 1].Time;
+        round.Seconds = static_cast<int>(round.Finished - round.Started);
+        for (std::uint32_t i = 0; i < round.AnswerCount; ++i) {
+            switch (answers[i].Result) {
+                case AnswerResult::Right:
+                    ++round.Right;
+                    break;
+                case AnswerResult::Wrong:
+                    ++round.Wrong;
+                    break;
+                case AnswerResult::Lost:
+                    ++round.Lost;
+                    break;
+                case AnswerResult::Skipped:
+                    ++round.Skipped;
+                    break;
             }
-            roundOf[r] = known - 1;
         }
-        for (BookAnswer answer : part.Answers) {
-            answer.Round = roundOf[answer.Round];
-            answer.Question = text[answer.Question];
-            answer.Answer = text[answer.Answer];
-            answer.RightAnswer = text[answer.RightAnswer];
-            data.Answers.push_back(answer);
-        }
-        data.Files += part.Files;
-        data.LinesSkipped += part.LinesSkipped;
-        data.Copies += part.Copies;
-        data.Problems.insert(data.Problems.end(), part.Problems.begin(), part.Problems.end());
-        part = ResultsData{};
     }
-
-    // Groups the answers by round in time order, leaves copies out, and gives rounds known
-    // only from their answers their times and counts.
-    void Finish() {
-        std::vector<std::uint32_t> start(data.Rounds.size() + 1, 0);
-        for (const BookAnswer& a : data.Answers) ++start[a.Round + 1];
-        for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
-        std::vector<BookAnswer> grouped(data.Answers.size());
-        std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-        for (const BookAnswer& a : data.Answers) grouped[next[a.Round]++] = a;
-
-        data.Answers.clear();
-        const auto same = [](const BookAnswer& a, const BookAnswer& b) {
-            return a.Time == b.Time && a.Question == b.Question && a.Answer == b.Answer &&
-                   a.RightAnswer == b.RightAnswer && a.Result == b.Result && a.Game == b.Game;
-        };
-        for (std::size_t r = 0; r < data.Rounds.size(); ++r) {
-            BookRound& round = data.Rounds[r];
-            const auto first = grouped.begin() + start[r], last = grouped.begin() + start[r + 1];
-            if (!std::is_sorted(first, last, [](const BookAnswer& a, const BookAnswer& b) { return a.Time < b.Time; }))
-                std::stable_sort(first, last, [](const BookAnswer& a, const BookAnswer& b) { return a.Time < b.Time; });
-            round.FirstAnswer = static_cast<std::uint32_t>(data.Answers.size());
-            for (auto a = first; a != last; ++a) {
-                // A copy lies among the answers of the same second.
-                bool copy = false;
-                for (auto b = data.Answers.end(); b != data.Answers.begin() + round.FirstAnswer;) {
-                    --b;
-                    if (b->Time != a->Time) break;
-                    if (same(*a, *b)) copy = true;
-                }
-                if (copy) {
-                    ++data.Copies;
-                    continue;
-                }
-                data.Answers.push_back(*a);
-            }
-            round.AnswerCount = static_cast<std::uint32_t>(data.Answers.size()) - round.FirstAnswer;
-            if (round.Outcome != RoundOutcome::Unfinished || round.AnswerCount == 0) continue;
-            const BookAnswer* answers = data.Answers.data() + round.FirstAnswer;
-            round.Started = answers[0].Time;
-            round.Finished = answers[round.AnswerCount - 1].Time;
-            round.Seconds = static_cast<int>(round.Finished - round.Started);
-            for (std::uint32_t i = 0; i < round.AnswerCount; ++i) {
-                switch (answers[i].Result) {
-                    case AnswerResult::Right: ++round.Right; break;
-                    case AnswerResult::Wrong: ++round.Wrong; break;
-                    case AnswerResult::Lost: ++round.Lost; break;
-                    case AnswerResult::Skipped: ++round.Skipped; break;
-                }
-            }
-        }
-        data.Answers.shrink_to_fit();
-    }
-};
+    data.Answers.shrink_to_fit();
+}
 
 // A whole file's bytes, read into a buffer kept from file to file (never cleared: a hundred
 // megabytes of answers need not be zeroed first). False with the reason when it cannot be read.
 struct FileBuffer {
     std::unique_ptr<char[]> bytes;
     std::size_t capacity = 0, size = 0;
-
-    void Reserve(std::size_t wanted) {
-        if (wanted <= capacity) return;
-        std::unique_ptr<char[]> larger(new char[wanted]);
-        if (size) std::memcpy(larger.get(), bytes.get(), size);
-        bytes = std::move(larger);
-        capacity = wanted;
-    }
-    std::string_view Text() const { return {bytes.get(), size}; }
 };
+
+void ReserveBuffer(FileBuffer& buffer, std::size_t wanted) {
+    if (wanted <= buffer.capacity) return;
+    std::unique_ptr<char[]> larger(new char[wanted]);
+    if (buffer.size) std::memcpy(larger.get(), buffer.bytes.get(), buffer.size);
+    buffer.bytes = std::move(larger);
+    buffer.capacity = wanted;
+}
+
+std::string_view BufferText(const FileBuffer& buffer) { return {buffer.bytes.get(), buffer.size}; }
 
 bool ReadFile(const std::string& path, FileBuffer& buffer, std::string& problem) {
     buffer.size = 0;
@@ -341,9 +380,9 @@ bool ReadFile(const std::string& path, FileBuffer& buffer, std::string& problem)
         close(fd);
         return false;
     }
-    buffer.Reserve(static_cast<std::size_t>(info.st_size) + 1);
+    ReserveBuffer(buffer, static_cast<std::size_t>(info.st_size) + 1);
     for (;;) {
-        if (buffer.size == buffer.capacity) buffer.Reserve(buffer.capacity * 2);   // it grew while being read
+        if (buffer.size == buffer.capacity) ReserveBuffer(buffer, buffer.capacity * 2);  // it grew while being read
         const ssize_t n = read(fd, buffer.bytes.get() + buffer.size, buffer.capacity - buffer.size);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
@@ -361,19 +400,19 @@ bool ReadFile(const std::string& path, FileBuffer& buffer, std::string& problem)
 }  // namespace
 
 void ReadResultsTexts(const std::vector<std::pair<std::string, std::string>>& files, ResultsData& data) {
-    data = ResultsData{};
-    Reader reader(data);
+    Reader reader;
+    StartReading(reader, data);
     for (const auto& [name, text] : files)
         if (EndsWith(name, "-rounds.csv")) {
-            reader.RoundsText(text);
+            ReadRoundsText(reader, text);
             ++data.Files;
         }
     for (const auto& [name, text] : files)
         if (EndsWith(name, "-answers.csv")) {
-            reader.AnswersText(text);
+            ReadAnswersText(reader, text);
             ++data.Files;
         }
-    reader.Finish();
+    FinishReading(reader);
 }
 
 void ReadResultsFolders(const std::vector<std::string>& folders, ResultsData& data) {
@@ -394,7 +433,7 @@ void ReadResultsFolders(const std::vector<std::string>& folders, ResultsData& da
             if (errno != ENOENT) data.Problems.push_back(folder + ": " + std::strerror(errno));
             continue;
         }
-        if (!seen.insert({info.st_dev, info.st_ino}).second) continue;   // the same folder again
+        if (!seen.insert({info.st_dev, info.st_ino}).second) continue;  // the same folder again
         DIR* dir = opendir(folder.c_str());
         if (!dir) {
             data.Problems.push_back(folder + ": " + std::strerror(errno));
@@ -436,7 +475,8 @@ void ReadResultsFolders(const std::vector<std::string>& folders, ResultsData& da
         lightest.bytes += stem->bytes;
     }
     const auto readShare = [](Share& share) {
-        Reader reader(share.data);
+        Reader reader;
+        StartReading(reader, share.data);
         FileBuffer buffer;
         std::string problem;
         // Rounds first, so that answers find their rounds; room for the answers at once (an
@@ -449,8 +489,10 @@ void ReadResultsFolders(const std::vector<std::string>& folders, ResultsData& da
                         share.data.Problems.push_back(problem);
                         continue;
                     }
-                    if (answers) reader.AnswersText(buffer.Text());
-                    else reader.RoundsText(buffer.Text());
+                    if (answers)
+                        ReadAnswersText(reader, BufferText(buffer));
+                    else
+                        ReadRoundsText(reader, BufferText(buffer));
                     ++share.data.Files;
                 }
             }
@@ -461,15 +503,14 @@ void ReadResultsFolders(const std::vector<std::string>& folders, ResultsData& da
     readShare(shares[0]);
     for (std::thread& helper : helpers) helper.join();
 
-    Reader reader(data);
     std::vector<std::string> problems = std::move(data.Problems);
-    data.Answers.reserve([&] {
-        std::size_t answers = 0;
-        for (const Share& share : shares) answers += share.data.Answers.size();
-        return answers;
-    }());
-    for (Share& share : shares) reader.Absorb(share.data);
+    Reader reader;
+    StartReading(reader, data);
+    std::size_t answers = 0;
+    for (const Share& share : shares) answers += share.data.Answers.size();
+    data.Answers.reserve(answers);
+    for (Share& share : shares) Absorb(reader, share.data);
     problems.insert(problems.end(), data.Problems.begin(), data.Problems.end());
     data.Problems = std::move(problems);
-    reader.Finish();
+    FinishReading(reader);
 }

@@ -1,9 +1,10 @@
 // The results book on real files: the append and move protocol, a hundred writing games
 // killed at random moments, several games writing one folder at once, and folders that
 // vanish, fill up, turn read-only or hold a named pipe where a file should be.
-#include <gtest/gtest.h>
+#include "platform/record_files.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -19,7 +20,6 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/record_files.h"
 #include "results/csv_line.h"
 #include "results/record_writer.h"
 #include "results/results_columns.h"
@@ -42,10 +42,12 @@ std::vector<std::string> Ids(const std::string& path, int columns, int* damaged 
     std::vector<std::string_view> fields;
     std::string scratch;
     ForEachCompleteLine(ReadText(path), [&](std::string_view line) {
-        if (line.substr(0, 6) == "round,") return;   // the header row
+        if (line.substr(0, 6) == "round,") return;  // the header row
         if (!SplitCsvLine(line, fields, scratch) || static_cast<int>(fields.size()) != columns) {
-            if (damaged) ++*damaged;
-            else ADD_FAILURE() << path << ": a damaged line: " << line;
+            if (damaged)
+                ++*damaged;
+            else
+                ADD_FAILURE() << path << ": a damaged line: " << line;
             return;
         }
         ids.emplace_back(fields[0]);
@@ -94,7 +96,8 @@ pid_t StartChild(const std::vector<std::string>& arguments, int& output) {
 std::string Drain(int output) {
     std::string text;
     char buffer[4096];
-    for (ssize_t got; (got = read(output, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = read(output, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
     close(output);
     return text;
 }
@@ -136,10 +139,10 @@ TEST_F(RecordFiles, AnAppendStartsANewOrEmptyFileWithItsHeaderAndATornOneWithALi
     EXPECT_EQ(AppendRecord(path, "h\r\n", "b\r\n", true), "");
     EXPECT_EQ(ReadText(path), "h\r\na\r\nb\r\n");
 
-    std::ofstream(path, std::ios::app) << "torn re";   // a power cut in the middle of a record
+    std::ofstream(path, std::ios::app) << "torn re";  // a power cut in the middle of a record
     EXPECT_EQ(AppendRecord(path, "h\r\n", "c\r\n", false), "");
     EXPECT_EQ(ReadText(path), "h\r\na\r\nb\r\ntorn re,#torn\r\nc\r\n");
-    std::ofstream(path, std::ios::app) << "d,\"in quo";   // torn inside a quoted field
+    std::ofstream(path, std::ios::app) << "d,\"in quo";  // torn inside a quoted field
     EXPECT_EQ(AppendRecord(path, "h\r\n", "e\r\n", false), "");
     EXPECT_EQ(ReadText(path), "h\r\na\r\nb\r\ntorn re,#torn\r\nc\r\nd,\"in quo\",#torn\r\ne\r\n");
 

@@ -1,24 +1,24 @@
 // What the teacher's Results page works out from the results book.
+#include "teacher/results_model.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 
 #include "platform/files.h"
-
 #include "results/csv_line.h"
 #include "results/results_columns.h"
 #include "results/results_places.h"
 #include "results_test_support.h"
 #include "teacher/results_chart.h"
-#include "teacher/results_model.h"
 #include "teacher/results_settings.h"
 #include "temp_folder.h"
 
 namespace {
 
-std::string Round(const std::string& id, const std::string& student, const std::string& subject, int minute,
-                  int right, int wrong, int lost, const std::string& outcome = "report", const std::string& grade = "B") {
+std::string Round(const std::string& id, const std::string& student, const std::string& subject, int minute, int right,
+                  int wrong, int lost, const std::string& outcome = "report", const std::string& grade = "B") {
     const std::string at = "2024-06-1" + std::to_string(minute / 60) + "T09:" + (minute % 60 < 10 ? "0" : "") +
                            std::to_string(minute % 60) + ":00+02:00";
     return CsvLine({id, at, at, student, subject, "3", outcome, grade, std::to_string(right), std::to_string(wrong),
@@ -45,23 +45,28 @@ int IndexOf(const std::vector<std::string>& names, const std::string& name) {
 }
 
 TEST(StudentNames, TypedDifferentlyAreOneStudent) {
-    const char* same[] = {"Ann", "ann ", "ANN", "  Ann", "a\xCC\x8A" "nn"};   // the last one: "å" in two code points
+    const char* same[] = {"Ann", "ann ", "ANN", "  Ann",
+                          "a\xCC\x8A"
+                          "nn"};  // the last one: "å" in two code points
     EXPECT_EQ(StudentKey(same[0]), StudentKey(same[1]));
     EXPECT_EQ(StudentKey(same[0]), StudentKey(same[2]));
     EXPECT_EQ(StudentKey(same[0]), StudentKey(same[3]));
-    EXPECT_EQ(StudentKey("\xC3\xA5nn"), StudentKey("\xC3\x85NN"));             // "ånn", "ÅNN"
+    EXPECT_EQ(StudentKey("\xC3\xA5nn"), StudentKey("\xC3\x85NN"));  // "ånn", "ÅNN"
     EXPECT_EQ(StudentKey("\xC3\xA5nn"), StudentKey(same[4]));
-    EXPECT_EQ(StudentKey("Stra\xC3\x9F" "e"), StudentKey("STRASSE"));          // ß folds to ss
+    EXPECT_EQ(StudentKey("Stra\xC3\x9F"
+                         "e"),
+              StudentKey("STRASSE"));  // ß folds to ss
     EXPECT_EQ(StudentKey("Ann  Lee"), StudentKey("ann\tlee"));
-    EXPECT_EQ(StudentKey("\xD0\x90\xD0\xBD\xD1\x8F"), StudentKey("\xD0\xB0\xD0\xBD\xD1\x8F"));   // "Аня", "аня"
+    EXPECT_EQ(StudentKey("\xD0\x90\xD0\xBD\xD1\x8F"), StudentKey("\xD0\xB0\xD0\xBD\xD1\x8F"));  // "Аня", "аня"
     EXPECT_NE(StudentKey("Ann"), StudentKey("Anna"));
     EXPECT_NE(StudentKey("Ann"), StudentKey("\xC3\x85nn"));
 }
 
 TEST(ResultsModelTest, GroupsStudentsShowsTheirBestSpellingAndFiltersRoundsNewestFirst) {
-    const ResultsModel model = ModelOf(Round("r1", "ann ", "Maths", 10, 5, 1, 0) + Round("r2", "Ann", "Maths", 30, 9, 0, 0) +
-                                       Round("r3", "ANN", "Science", 20, 2, 2, 0) + Round("r4", "Bo", "Maths", 40, 1, 0, 0) +
-                                       Round("r5", "Ann", "Maths", 50, 3, 0, 0) + Round("r6", " ", "Maths", 60, 3, 0, 0));
+    const ResultsModel model =
+        ModelOf(Round("r1", "ann ", "Maths", 10, 5, 1, 0) + Round("r2", "Ann", "Maths", 30, 9, 0, 0) +
+                Round("r3", "ANN", "Science", 20, 2, 2, 0) + Round("r4", "Bo", "Maths", 40, 1, 0, 0) +
+                Round("r5", "Ann", "Maths", 50, 3, 0, 0) + Round("r6", " ", "Maths", 60, 3, 0, 0));
     EXPECT_EQ(model.Students(), (std::vector<std::string>{"(no name)", "Ann", "Bo"}));
     EXPECT_EQ(model.Subjects(), (std::vector<std::string>{"Maths", "Science"}));
     const int ann = IndexOf(model.Students(), "Ann"), maths = IndexOf(model.Subjects(), "Maths");
@@ -75,8 +80,9 @@ TEST(ResultsModelTest, GroupsStudentsShowsTheirBestSpellingAndFiltersRoundsNewes
 }
 
 TEST(ResultsModelTest, AccuracyOverTimeLeavesOutRoundsWithoutAnAnswer) {
-    const ResultsModel model = ModelOf(Round("r1", "Ann", "Maths", 10, 3, 1, 0) + Round("r2", "Ann", "Maths", 5, 0, 0, 0) +
-                                       Round("r3", "Ann", "Maths", 30, 2, 1, 1));
+    const ResultsModel model =
+        ModelOf(Round("r1", "Ann", "Maths", 10, 3, 1, 0) + Round("r2", "Ann", "Maths", 5, 0, 0, 0) +
+                Round("r3", "Ann", "Maths", 30, 2, 1, 1));
     const std::vector<ChartPoint> points = model.AccuracyOverTime(0, -1);
     ASSERT_EQ(points.size(), 2u);
     EXPECT_DOUBLE_EQ(points[0].Accuracy, 75);
@@ -86,13 +92,13 @@ TEST(ResultsModelTest, AccuracyOverTimeLeavesOutRoundsWithoutAnAnswer) {
 
 TEST(ResultsModelTest, QuestionsMostOftenMissedWithTheWrongAnswersMostChosen) {
     const std::string q1 = "What is 7 x 8?", q2 = "What is 6 x 7?", q3 = "What is 2 + 2?";
-    const ResultsModel model = ModelOf(
-        Round("r1", "Ann", "Maths", 10, 0, 0, 0) + Round("r2", "Bo", "Maths", 20, 0, 0, 0),
-        Answer("r1", 1, q1, "54", "56", "wrong") + Answer("r1", 2, q1, "54", "56", "wrong") +
-            Answer("r1", 3, q1, "48", "56", "wrong") + Answer("r1", 4, q1, "", "56", "lost") +
-            Answer("r1", 5, q1, "56", "56", "right") + Answer("r2", 1, q2, "48", "42", "wrong") +
-            Answer("r2", 2, q2, "42", "42", "right") + Answer("r2", 3, q3, "4", "4", "right") +
-            Answer("r2", 4, q3, "", "4", "skipped"));
+    const ResultsModel model =
+        ModelOf(Round("r1", "Ann", "Maths", 10, 0, 0, 0) + Round("r2", "Bo", "Maths", 20, 0, 0, 0),
+                Answer("r1", 1, q1, "54", "56", "wrong") + Answer("r1", 2, q1, "54", "56", "wrong") +
+                    Answer("r1", 3, q1, "48", "56", "wrong") + Answer("r1", 4, q1, "", "56", "lost") +
+                    Answer("r1", 5, q1, "56", "56", "right") + Answer("r2", 1, q2, "48", "42", "wrong") +
+                    Answer("r2", 2, q2, "42", "42", "right") + Answer("r2", 3, q3, "4", "4", "right") +
+                    Answer("r2", 4, q3, "", "4", "skipped"));
     const std::vector<MissedQuestion> missed = model.MostMissed(model.RoundsShown(-1, -1), 10);
     ASSERT_EQ(missed.size(), 2u) << "a question never missed is not listed";
     EXPECT_EQ(missed[0].Question, q1);
@@ -112,22 +118,24 @@ TEST(ResultsModelTest, QuestionsMostOftenMissedWithTheWrongAnswersMostChosen) {
 }
 
 TEST(ResultsModelTest, AnExportIsTheTableAsShownAndReadsBack) {
-    const ResultsModel model =
-        ModelOf(Round("r1", "Zo\xC3\xAB, the \"first\"", "Maths", 10, 17, 2, 1) + Round("r2", "Bo", "Maths", 20, 3, 0, 0, "left", ""));
+    const ResultsModel model = ModelOf(Round("r1", "Zo\xC3\xAB, the \"first\"", "Maths", 10, 17, 2, 1) +
+                                       Round("r2", "Bo", "Maths", 20, 3, 0, 0, "left", ""));
     const std::string text = ExportRounds(model, model.RoundsShown(-1, -1));
     EXPECT_EQ(text.rfind("\xEF\xBB\xBF", 0), 0u) << "a byte-order mark for spreadsheets that need one";
     std::vector<std::vector<std::string>> rows;
-    EXPECT_EQ(ForEachCompleteLine(text, [&](std::string_view line) {
-                  std::vector<std::string_view> fields;
-                  std::string scratch;
-                  ASSERT_TRUE(SplitCsvLine(line, fields, scratch)) << line;
-                  rows.emplace_back(fields.begin(), fields.end());
-              }),
+    EXPECT_EQ(ForEachCompleteLine(text,
+                                  [&](std::string_view line) {
+                                      std::vector<std::string_view> fields;
+                                      std::string scratch;
+                                      ASSERT_TRUE(SplitCsvLine(line, fields, scratch)) << line;
+                                      rows.emplace_back(fields.begin(), fields.end());
+                                  }),
               0u);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"Student", "Subject", "Game", "Date", "Grade", "Right", "Wrong", "Lost",
-                                                 "Minutes"}));
-    EXPECT_EQ(rows[1], (std::vector<std::string>{"Bo", "Maths", "Fly!", "2024-06-10 09:20", "left", "3", "0", "0", "4.5"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Student", "Subject", "Game", "Date", "Grade", "Right", "Wrong",
+                                                 "Lost", "Minutes"}));
+    EXPECT_EQ(rows[1],
+              (std::vector<std::string>{"Bo", "Maths", "Fly!", "2024-06-10 09:20", "left", "3", "0", "0", "4.5"}));
     EXPECT_EQ(rows[2], (std::vector<std::string>{"Zo\xC3\xAB, the \"first\"", "Maths", "Fly!", "2024-06-10 09:10", "B",
                                                  "17", "2", "1", "4.5"}));
 }
@@ -142,7 +150,8 @@ TEST(ResultsFolderSettingTest, IsSavedInTheUsersSettingsKeepingTheirOtherLines) 
 
     EXPECT_EQ(SaveResultsFolder("/mnt/school/4b"), "");
     EXPECT_EQ(ReadResultsFolderSetting().Folder, "/mnt/school/4b/");
-    EXPECT_EQ(FoldersToRead(), (std::vector<std::string>{"/mnt/school/4b/", LocalResultsFolder(), WaitingResultsFolder()}));
+    EXPECT_EQ(FoldersToRead(),
+              (std::vector<std::string>{"/mnt/school/4b/", LocalResultsFolder(), WaitingResultsFolder()}));
     EXPECT_EQ(SaveResultsFolder(""), "");
     EXPECT_EQ(ReadResultsFolderSetting().Folder, LocalResultsFolder());
     EXPECT_EQ(FoldersToRead(), std::vector<std::string>{LocalResultsFolder()});
@@ -160,7 +169,8 @@ TEST(WaitingRecordsTest, AreCountedWithTheirNote) {
     ScopedEnvironment environment;
     environment.Set("XDG_DATA_HOME", folder.Path("data"));
     EXPECT_EQ(ReadWaitingRecords().Records, 0);
-    folder.Write("data/quillbrook/results/waiting/pc1-ann-rounds.csv", RoundsHeader + Round("r1", "Ann", "Maths", 1, 1, 0, 0));
+    folder.Write("data/quillbrook/results/waiting/pc1-ann-rounds.csv",
+                 RoundsHeader + Round("r1", "Ann", "Maths", 1, 1, 0, 0));
     folder.Write("data/quillbrook/results/waiting/pc1-ann-answers.csv",
                  AnswersHeader + Answer("r1", 1, "Q", "1", "1", "right") + Answer("r1", 2, "Q", "1", "1", "right"));
     folder.Write("data/quillbrook/results/waiting/pc1-ann-status.txt",
@@ -177,7 +187,8 @@ TEST(AccuracyChart, PutsEachRoundAtItsTimeAndAccuracy) {
     DrawAccuracyChart(cr, 400, 240, {{0, 0}, {3 * day, 100}}, "Ann", "none");
     cairo_surface_flush(surface);
     const auto pixel = [&](int x, int y) {
-        const unsigned char* p = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface) + x * 4;
+        const unsigned char* p =
+            cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface) + x * 4;
         return std::array<int, 3>{p[2], p[1], p[0]};
     };
     // A poor round (red) at the bottom left of the plot, a perfect one (green) at the top right.

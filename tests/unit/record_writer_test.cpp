@@ -1,5 +1,7 @@
 // The results book's writer against folders that fail, on the fake file system: read-only,
 // full, vanished, missing, slow and hanging folders keep the game going and lose no record.
+#include "results/record_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,7 +11,6 @@
 
 #include "platform/fake/fake_platform.h"
 #include "results/csv_line.h"
-#include "results/record_writer.h"
 #include "results/results_columns.h"
 
 namespace {
@@ -50,7 +51,8 @@ protected:
     static std::vector<std::string> Lines(const std::string& text) {
         std::vector<std::string> lines;
         ForEachCompleteLine(text, [&](std::string_view line) {
-            if (!line.empty() && std::string(line) + "\r\n" != RoundsHeader && std::string(line) + "\r\n" != AnswersHeader)
+            if (!line.empty() && std::string(line) + "\r\n" != RoundsHeader &&
+                std::string(line) + "\r\n" != AnswersHeader)
                 lines.emplace_back(line);
         });
         return lines;
@@ -121,7 +123,7 @@ TEST_F(RecordWriter, AFullFolderTearsOneLineWhichTheNextRecordClosesOffAndLosesN
     ASSERT_TRUE(RecordsSettled(2000));
     EXPECT_EQ(Lines(File(waiting, "rounds")), Names("round", 3, 6));
 
-    FakeSetRecordFault(results, FakeRecordFault::None);   // room again
+    FakeSetRecordFault(results, FakeRecordFault::None);  // room again
     Pause(places.RetryMs + 20);
     QueueRounds(7, 7);
     ASSERT_TRUE(RecordsSettled(2000));
@@ -137,7 +139,7 @@ TEST_F(RecordWriter, AVanishedFolderSendsRecordsToWaitAndGetsThemBackWhenItRetur
     StartRecordWriter(places);
     QueueRounds(1, 2);
     ASSERT_TRUE(RecordsSettled(2000));
-    FakeSetRecordFolder(results, false);   // the share is gone, and the two records with it
+    FakeSetRecordFolder(results, false);  // the share is gone, and the two records with it
     QueueRounds(3, 5);
     ASSERT_TRUE(RecordsSettled(2000));
     EXPECT_EQ(Lines(File(waiting, "rounds")), Names("round", 3, 5));
@@ -189,7 +191,7 @@ TEST_F(RecordWriter, RecordsLeftWaitingByAnEarlierGameAreMovedFirst) {
 }
 
 TEST_F(RecordWriter, AFolderTooSlowSendsTheRecordsThatWaitedToTheWaitingFolder) {
-    places.RetryMs = 60000;   // no second try while the test looks
+    places.RetryMs = 60000;  // no second try while the test looks
     FakeSetRecordFault(results, FakeRecordFault::Slow, 400);
     StartRecordWriter(places);
     QueueRounds(1, 5);
@@ -215,11 +217,11 @@ TEST_F(RecordWriter, AHangingFolderCostsTheEndOfTheGameOnlyItsBoundedWait) {
     EXPECT_EQ(Lines(File(waiting, "answers")), Names("answer", 1, 1));
     EXPECT_NE(FakeRecordFile(waiting + "pc1-ann-status.txt").find("did not answer"), std::string::npos);
     EXPECT_EQ(RecordWriterCounts().Waiting, 4);
-    FakeSetRecordFault(results, FakeRecordFault::None);   // the abandoned writer wakes and ends
+    FakeSetRecordFault(results, FakeRecordFault::None);  // the abandoned writer wakes and ends
 }
 
 TEST_F(RecordWriter, PastItsMemoryBoundTheWriterDropsAnswersButKeepsRounds) {
-    places.WaitingFolder.clear();   // the local folder: records can only wait in memory
+    places.WaitingFolder.clear();  // the local folder: records can only wait in memory
     places.MemoryLimitBytes = 400;
     FakeSetRecordFault(results, FakeRecordFault::Hang);
     StartRecordWriter(places);

@@ -1,6 +1,8 @@
 // The results book through the real program on the fake platform: every answer (right,
 // wrong, lost to a hazard, skipped with F5) and every round (to its report card, or left by
 // Escape, by closing the window or by a stop signal) becomes one line, as it happens.
+#include "results/results_book.h"
+
 #include <csignal>
 
 #include "coffins_autopilot.h"
@@ -8,7 +10,6 @@
 #include "platform/stop_signals.h"
 #include "results/record_time.h"
 #include "results/record_writer.h"
-#include "results/results_book.h"
 #include "results/results_columns.h"
 #include "results/results_places.h"
 #include "results_test_support.h"
@@ -141,9 +142,8 @@ TEST_F(ResultsBookRound, RightAndWrongAnswersAreRecordedAsTheyHappenWithTheirTex
 
 TEST_F(ResultsBookRound, QuestionsLostToTheZombieAreRecordedLostAndTheRoundEndsWithItsGrade) {
     EnterGameAsAnn(1);
-    PlayUntilReport([] {
-        return JumperAutopilot(CorrectCount < 2 ? AutopilotGoal::Gem : AutopilotGoal::Zombie, CorrectAnswer);
-    });
+    PlayUntilReport(
+        [] { return JumperAutopilot(CorrectCount < 2 ? AutopilotGoal::Gem : AutopilotGoal::Zombie, CorrectAnswer); });
     ExpectLostToTheHazard();
 
     const CsvRows answers = Answers();
@@ -163,7 +163,7 @@ TEST_F(ResultsBookRound, QuestionsLostToTheZombieAreRecordedLostAndTheRoundEndsW
 }
 
 TEST_F(ResultsBookRound, F5SkipsTheQuestionOnShowButNotOneAnsweredRightNorOnTheHub) {
-    TapKey(KeyF5);   // on the hub: no round, no question on show
+    TapKey(KeyF5);  // on the hub: no round, no question on show
     EnterGameAsAnn(5);
     Click();
     const BankQuestion skipped = QuestionBank[QuestionCursor];

@@ -18,12 +18,12 @@ TEST(CsvFields, AreQuotedOnlyWhenTheyMustBeAndAlwaysValidUtf8) {
         {"", ""},
         {"3,5", "\"3,5\""},
         {"the \"big\" one", "\"the \"\"big\"\" one\""},
-        {"two\r\nlines", "two  lines"},            // a record never spans lines
+        {"two\r\nlines", "two  lines"},  // a record never spans lines
         {"tab\there", "\"tab\there\""},
-        {"Zo\xC3\xAB", "Zo\xC3\xAB"},              // UTF-8 stays
+        {"Zo\xC3\xAB", "Zo\xC3\xAB"},                // UTF-8 stays
         {"Zo\xEB \x80", "Zo\xC3\xAB \xE2\x82\xAC"},  // Windows-1252 bytes become UTF-8
         {"\xE4\xB8\x80\xE4\xBA\x8C", "\xE4\xB8\x80\xE4\xBA\x8C"},
-        {"cut \xE4\xB8", "cut \xC3\xA4\xC2\xB8"},    // a character cut short is read as Windows-1252
+        {"cut \xE4\xB8", "cut \xC3\xA4\xC2\xB8"},  // a character cut short is read as Windows-1252
         {" Ann ", " Ann "},
     };
     for (const auto& c : cases) EXPECT_EQ(CsvField(c.text), c.field) << c.text;
@@ -31,7 +31,8 @@ TEST(CsvFields, AreQuotedOnlyWhenTheyMustBeAndAlwaysValidUtf8) {
 }
 
 TEST(CsvFields, SplitBackIntoWhatWasWritten) {
-    const std::vector<std::string> fields = {"", "plain", "with, comma", "\"quoted\"", " spaced ", "\xC3\xA9t\xC3\xA9", ""};
+    const std::vector<std::string> fields = {"", "plain", "with, comma", "\"quoted\"", " spaced ", "\xC3\xA9t\xC3\xA9",
+                                             ""};
     std::string line = CsvLine(fields);
     line.resize(line.size() - 2);
     std::vector<std::string_view> split;
@@ -53,7 +54,10 @@ TEST(CsvFields, LinesThatAreNotWholeRecordsAreRefused) {
 TEST(CsvFields, CompleteLinesAreFoundAndATornLastLineIsLeftOver) {
     std::vector<std::string> lines;
     const auto take = [&](std::string_view line) { lines.emplace_back(line); };
-    EXPECT_EQ(ForEachCompleteLine("\xEF\xBB\xBF" "a,b\r\nc\n\r\nd,\"e", take), 4u);
+    EXPECT_EQ(ForEachCompleteLine("\xEF\xBB\xBF"
+                                  "a,b\r\nc\n\r\nd,\"e",
+                                  take),
+              4u);
     EXPECT_EQ(lines, (std::vector<std::string>{"a,b", "c", ""}));
 }
 
@@ -65,7 +69,7 @@ TEST(RecordTimes, AreIso8601WithTheOffsetAndReadBack) {
         {{1718100900, 7200}, "2024-06-11T12:15:00+02:00"},
         {{1718100900, 0}, "2024-06-11T10:15:00+00:00"},
         {{1718100900, -12600}, "2024-06-11T06:45:00-03:30"},
-        {{1709164800 + 86399, 20700}, "2024-03-01T05:44:59+05:45"},   // past a leap day
+        {{1709164800 + 86399, 20700}, "2024-03-01T05:44:59+05:45"},  // past a leap day
         {{0, 0}, "1970-01-01T00:00:00+00:00"},
     };
     for (const auto& c : cases) {
@@ -86,7 +90,8 @@ TEST(RecordTimes, AreIso8601WithTheOffsetAndReadBack) {
 
 TEST(ResultsSettings, AValueIsFoundAmongCommentsSectionsAndSpaces) {
     std::string value;
-    EXPECT_TRUE(SettingValue("# where\n[quillbrook]\n results_folder = /srv/class 4b \r\nother=1\n", "results_folder", value));
+    EXPECT_TRUE(
+        SettingValue("# where\n[quillbrook]\n results_folder = /srv/class 4b \r\nother=1\n", "results_folder", value));
     EXPECT_EQ(value, "/srv/class 4b");
     EXPECT_FALSE(SettingValue("; results_folder=/x\nresults_folders=/y\n", "results_folder", value));
     EXPECT_TRUE(SettingValue("results_folder=/a\nresults_folder=/b", "results_folder", value));
@@ -95,7 +100,8 @@ TEST(ResultsSettings, AValueIsFoundAmongCommentsSectionsAndSpaces) {
 
 TEST(ResultsSettings, SettingAValueKeepsEveryOtherLine) {
     EXPECT_EQ(TextWithSetting("", "results_folder", "/srv/x"), "results_folder=/srv/x\n");
-    EXPECT_EQ(TextWithSetting("# mine\nother=1", "results_folder", "/srv/x"), "# mine\nother=1\nresults_folder=/srv/x\n");
+    EXPECT_EQ(TextWithSetting("# mine\nother=1", "results_folder", "/srv/x"),
+              "# mine\nother=1\nresults_folder=/srv/x\n");
     EXPECT_EQ(TextWithSetting("a=1\nresults_folder=/old\nb=2\nresults_folder=/older\n", "results_folder", "/new"),
               "a=1\nresults_folder=/new\nb=2\n");
     EXPECT_EQ(TextWithSetting("a=1\nresults_folder=/old\nb=2\n", "results_folder", ""), "a=1\nb=2\n");

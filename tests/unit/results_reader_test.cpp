@@ -1,12 +1,12 @@
 // Reading the results book back: torn and damaged lines, copies, rounds known only from their
 // answers, and folders read together.
-#include <gtest/gtest.h>
+#include "results/results_reader.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "results/csv_line.h"
 #include "results/results_columns.h"
-#include "results/results_reader.h"
 #include "temp_folder.h"
 
 namespace {
@@ -26,11 +26,12 @@ const std::string& Text(const ResultsData& data, std::uint32_t number) { return 
 
 TEST(ResultsReader, ReadsRoundsAndTheirAnswersInTimeOrder) {
     ResultsData data;
-    ReadResultsTexts({{"pc1-ann-rounds.csv", RoundsHeader + RoundLine("r1", "Ann")},
-                      {"pc1-ann-answers.csv", AnswersHeader + AnswerLine("r1", "16:30", "What is 2 + 3?", "5", "right") +
-                                                  AnswerLine("r1", "16:10", "What is 2 + 3?", "4", "wrong") +
-                                                  AnswerLine("r1", "17:00", "What, \"now\"?", "", "lost")}},
-                     data);
+    ReadResultsTexts(
+        {{"pc1-ann-rounds.csv", RoundsHeader + RoundLine("r1", "Ann")},
+         {"pc1-ann-answers.csv", AnswersHeader + AnswerLine("r1", "16:30", "What is 2 + 3?", "5", "right") +
+                                     AnswerLine("r1", "16:10", "What is 2 + 3?", "4", "wrong") +
+                                     AnswerLine("r1", "17:00", "What, \"now\"?", "", "lost")}},
+        data);
     ASSERT_EQ(data.Rounds.size(), 1u);
     const BookRound& round = data.Rounds[0];
     EXPECT_EQ(Text(data, round.Id), "r1");
@@ -61,11 +62,11 @@ TEST(ResultsReader, ReadsRoundsAndTheirAnswersInTimeOrder) {
 TEST(ResultsReader, LeavesOutTornAndDamagedLinesAndSpoilsNothingAfterThem) {
     const std::string good = RoundLine("r1", "Ann");
     ResultsData data;
-    ReadResultsTexts({{"a-rounds.csv", RoundsHeader + good.substr(0, 20) + "\r\n" +   // torn, closed off by the next
-                                           RoundLine("r2", "Bo") + "r3,\"open quote\r\n" +   // torn inside a quote
+    ReadResultsTexts({{"a-rounds.csv", RoundsHeader + good.substr(0, 20) + "\r\n" +  // torn, closed off by the next
+                                           RoundLine("r2", "Bo") + "r3,\"open quote\r\n" +  // torn inside a quote
                                            RoundLine("r4", "Cy", "won") +                   // not an outcome
-                                           "just,three,fields\r\n" + RoundsHeader +           // a second header row
-                                           RoundLine("r5", "Di", "left", "") + good.substr(0, 40)}},   // torn last line
+                                           "just,three,fields\r\n" + RoundsHeader +         // a second header row
+                                           RoundLine("r5", "Di", "left", "") + good.substr(0, 40)}},  // torn last line
                      data);
     ASSERT_EQ(data.Rounds.size(), 2u);
     EXPECT_EQ(Text(data, data.Rounds[0].Student), "Bo");
@@ -89,7 +90,8 @@ TEST(ResultsReader, ATornRoundClosedOffIsNeverTakenForTheWholeOneWrittenAgainAft
 
 TEST(ResultsReader, KeepsARecordFoundTwiceOnce) {
     // A move of waiting records cut short writes some of them a second time.
-    const std::string answers = AnswerLine("r1", "16:10", "Q", "4", "wrong") + AnswerLine("r1", "16:30", "Q", "5", "right");
+    const std::string answers =
+        AnswerLine("r1", "16:10", "Q", "4", "wrong") + AnswerLine("r1", "16:30", "Q", "5", "right");
     ResultsData data;
     ReadResultsTexts({{"pc-ann-rounds.csv", RoundLine("r1", "Ann") + RoundLine("r1", "Ann")},
                       {"pc-ann-answers.csv", answers + answers},
@@ -124,15 +126,14 @@ TEST(ResultsReader, ReadsEveryBookFileOfTheFoldersOnceAndSaysWhatItCouldNotRead)
     folder.Write("share/pc2-bo-rounds.csv", RoundsHeader + RoundLine("r2", "Bo"));
     folder.Write("share/pc2-bo-answers.csv", AnswersHeader + AnswerLine("r2", "16:10", "Q", "5", "right"));
     folder.Write("share/notes.txt", "not a book file");
-    folder.Write("share/.pc3-cy-rounds.csv", RoundLine("r3", "Cy"));   // hidden: a copy in the making
+    folder.Write("share/.pc3-cy-rounds.csv", RoundLine("r3", "Cy"));  // hidden: a copy in the making
     folder.Write("local/waiting/pc1-ann-rounds.csv", RoundLine("r4", "Ann"));
     mkdir(folder.Path("share/pc9-x-rounds.csv.d").c_str(), 0755);
-    mkdir(folder.Path("share/pc8-x-rounds.csv").c_str(), 0755);   // a folder by a book file's name
+    mkdir(folder.Path("share/pc8-x-rounds.csv").c_str(), 0755);  // a folder by a book file's name
 
     ResultsData data;
-    ReadResultsFolders({folder.Path("share"), folder.Path("share") + "/", folder.Path("local/waiting"),
-                        folder.Path("missing")},
-                       data);
+    ReadResultsFolders(
+        {folder.Path("share"), folder.Path("share") + "/", folder.Path("local/waiting"), folder.Path("missing")}, data);
     EXPECT_EQ(data.Rounds.size(), 3u);
     EXPECT_EQ(data.Answers.size(), 1u);
     EXPECT_EQ(data.Files, 4);

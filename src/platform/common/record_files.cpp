@@ -62,7 +62,8 @@ std::string Lead(int fd, bool readable, const std::string& header, std::string& 
     if (!readable) return std::string();
     // The torn line, if any, is shorter than a record: the last 64 KiB hold it whole.
     char tail[65536];
-    const off_t from = info.st_size > static_cast<off_t>(sizeof tail) ? info.st_size - static_cast<off_t>(sizeof tail) : 0;
+    const off_t from =
+        info.st_size > static_cast<off_t>(sizeof tail) ? info.st_size - static_cast<off_t>(sizeof tail) : 0;
     ssize_t got;
     do got = pread(fd, tail, static_cast<std::size_t>(info.st_size - from), from);
     while (got < 0 && errno == EINTR);
@@ -106,8 +107,8 @@ int Lock(int fd, int how) {
 int OpenLocked(const std::string& path, int how, bool create, bool& readable, std::string& error) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         readable = true;
-        int fd = create ? OpenForAppending(path, readable)
-                        : open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        int fd =
+            create ? OpenForAppending(path, readable) : open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         if (fd < 0) {
             error = Reason(errno);
             return -1;
@@ -118,9 +119,8 @@ int OpenLocked(const std::string& path, int how, bool create, bool& readable, st
             close(fd);
             return -1;
         }
-        if (stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
-            return fd;
-        close(fd);   // removed by a move meanwhile: open the file that stands there now
+        if (stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) return fd;
+        close(fd);  // removed by a move meanwhile: open the file that stands there now
         if (!create) {
             error = Reason(ENOENT);
             return -1;
@@ -131,7 +131,7 @@ int OpenLocked(const std::string& path, int how, bool create, bool& readable, st
 }
 
 std::string FinishAppend(OpenFile& file) {
-    if (fdatasync(file.fd) != 0 && errno != EINVAL) return Reason(errno);   // EINVAL: a file system without it
+    if (fdatasync(file.fd) != 0 && errno != EINVAL) return Reason(errno);  // EINVAL: a file system without it
     return file.Close();
 }
 
@@ -178,7 +178,7 @@ std::string MoveRecords(const std::string& waitingPath, const std::string& toPat
     std::size_t start = 0;
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
         const std::string_view line(text.data() + start, end + 1 - start);
-        if (line.size() <= 2 || line.substr(0, header.size()) == header) continue;   // blank, or the header
+        if (line.size() <= 2 || line.substr(0, header.size()) == header) continue;  // blank, or the header
         error = WriteOnce(to.fd, lead + std::string(line));
         if (!error.empty()) return error;
         lead.clear();

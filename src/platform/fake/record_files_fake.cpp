@@ -16,14 +16,14 @@ namespace {
 
 struct Fault {
     FakeRecordFault kind = FakeRecordFault::None;
-    long long amount = 0;   // Full: bytes still free; Slow: milliseconds a call
+    long long amount = 0;  // Full: bytes still free; Slow: milliseconds a call
 };
 
 std::mutex Lock;
 std::condition_variable HangEnds;
 std::map<std::string, std::string> Files;
 std::set<std::string> Folders;
-std::map<std::string, Fault> Faults;   // by folder, with a slash at the end
+std::map<std::string, Fault> Faults;  // by folder, with a slash at the end
 std::string Machine = "testhost", Account = "tester";
 int Calls = 0;
 int Hanging = 0;
@@ -103,7 +103,7 @@ void ResetFakeRecords() {
     Machine = "testhost";
     Account = "tester";
     Calls = 0;
-    ++HangGeneration;   // nothing may stay hanging into the next test
+    ++HangGeneration;  // nothing may stay hanging into the next test
     HangEnds.notify_all();
 }
 
