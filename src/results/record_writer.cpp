@@ -228,7 +228,7 @@ void RunWriter(WriterState* w) {
 }  // namespace
 
 void StartRecordWriter(const RecordWriterPlaces& places) {
-    if (Writer) StopRecordWriter(0);
+    if (Writer) StopRecordWriter(2000);   // a writer still running is ended as at the end of a game
     LastTally = RecordWriterTally{};
     Writer = new WriterState;
     Writer->places = places;

@@ -18,8 +18,9 @@ XVFB=""
 start_xvfb "$WORK" "${QB_SMOKE_DISPLAY:-}" || fail "Xvfb did not start"
 export SDL_AUDIODRIVER=dummy
 
-tap_key() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; sleep 0.2; }
-click() { xdotool mousedown 1; sleep 0.12; xdotool mouseup 1; sleep 0.3; }
+# Held long enough for a frame to see them on a busy machine (a shorter tap is not seen by design).
+tap_key() { xdotool keydown "$1"; sleep 0.4; xdotool keyup "$1"; sleep 0.4; }
+click() { xdotool mousedown 1; sleep 0.3; xdotool mouseup 1; sleep 0.4; }
 # The captured pointer stops at the surface's edges: pushed far up and left it is at (0, 0).
 move_to() {
   local i dx=$1 dy=$2 sx sy
@@ -47,14 +48,19 @@ run() {
   eval "$(xdotool getwindowgeometry --shell "$options")"
   xdotool mousemove $((X + 367)) $((Y + 250)) click 1    # "Start >>"
   gamewin=$(wait_window "Quillbrook Rizizer - " 30) || fail "$way: the game did not open"
-  sleep 6                                                # the hub's buttons fly in and stop
+  sleep 8                                                # the hub's buttons fly in and stop
   move_to 816 597                                        # "Spook!"
   click
-  sleep 2
+  sleep 3
   click                                                  # the tip closed
-  sleep 1
-  tap_key F5                                             # the question passed over
-  sleep 1
+  sleep 2
+  # The question passed over: its line is in the answers file at once (a busy machine may miss
+  # a key, so it is pressed again when no line comes).
+  local book="$HOME/.local/share/quillbrook/results" try
+  for try in 1 2 3; do
+    tap_key F5
+    for i in $(seq 50); do grep -qs ',skipped'$'\r''$' "$book"/*-answers.csv && break 2; sleep 0.1; done
+  done
   import -window root "$SHOTS/results-$way.png"
   kill -0 "$PID" 2>/dev/null || fail "$way: the game ended by itself"
   if [ "$way" = TERM ]; then kill -TERM "$PID"; else "$CLOSE" "$gamewin"; fi
@@ -64,17 +70,18 @@ run() {
   PID=""
   [ "$status" -eq 0 ] || fail "$way: exit code $status"
 
-  local book="$HOME/.local/share/quillbrook/results"
-  local rounds answers
+  local rounds answers skipped
   rounds=$(ls "$book"/*-rounds.csv 2>/dev/null) || fail "$way: no rounds file in $book"
   answers=$(ls "$book"/*-answers.csv 2>/dev/null) || fail "$way: no answers file in $book"
   head -1 "$rounds" | grep -q "^round,started,finished,student,subject,game,outcome,grade,right,wrong,lost,skipped,seconds" ||
     fail "$way: the rounds file has no header row"
   [ "$(wc -l < "$rounds")" -eq 2 ] || fail "$way: not one round: $(cat "$rounds")"
+  skipped=$(grep -c ',Ann,[^,]*,5,.*,skipped'$'\r''$' "$answers")
+  [ "$skipped" -ge 1 ] && [ "$(wc -l < "$answers")" -eq $(( skipped + 1 )) ] ||
+    fail "$way: not only skipped questions: $(cat "$answers")"
   # round,started,finished,student,subject,game,outcome,grade,right,wrong,lost,skipped,seconds
-  tail -1 "$rounds" | grep -Eq '^[^,]+,[^,]+,[^,]+,Ann,[^,]+,5,left,,0,0,0,1,[0-9]+'$'\r''$' ||
-    fail "$way: the round is not Ann's round of Spook! left after one skip: $(tail -1 "$rounds")"
-  tail -1 "$answers" | grep -q ',Ann,[^,]*,5,.*,skipped'$'\r''$' || fail "$way: no skipped question: $(cat "$answers")"
+  tail -1 "$rounds" | grep -Eq '^[^,]+,[^,]+,[^,]+,Ann,[^,]+,5,left,,0,0,0,'"$skipped"',[0-9]+'$'\r''$' ||
+    fail "$way: the round is not Ann's round of Spook! left after $skipped skips: $(tail -1 "$rounds")"
   [ "$(cut -d, -f1 < "$answers" | tail -1)" = "$(cut -d, -f1 < "$rounds" | tail -1)" ] ||
     fail "$way: the answer is not the round's"
   echo "$way: the round was kept, left, with its skipped question"
