@@ -289,3 +289,66 @@ TEST_F(ResultsBookRound, TextsAreWrittenAsTheChildReadThemInUtf8) {
 }
 
 }  // namespace
+
+namespace {
+
+// The class's shared folder named in the user's settings, and failing in every way a folder can.
+class SharedFolderRound : public ResultsBookRound {
+protected:
+    const std::string share = "/mnt/school/4b";
+    void SetUp() override {
+        settings.Write("user/quillbrook/settings.ini", "results_folder=" + share + "\n");
+        ResultsBookRound::SetUp();
+    }
+    std::string WaitingFile(const std::string& kind) const {
+        return WaitingResultsFolder() + "testhost-tester-" + kind + ".csv";
+    }
+    std::string SharedFile(const std::string& kind) const { return share + "/testhost-tester-" + kind + ".csv"; }
+};
+
+TEST_F(SharedFolderRound, AFailingFolderKeepsTheGameGoingAndItsRecordsWaitUntilItWorks) {
+    const struct {
+        const char* what;
+        FakeRecordFault fault;
+        bool present;
+    } folders[] = {
+        {"read-only", FakeRecordFault::ReadOnly, true},
+        {"full", FakeRecordFault::Full, true},
+        {"vanished", FakeRecordFault::None, false},
+    };
+    for (const auto& folder : folders) {
+        SCOPED_TRACE(folder.what);
+        FakeSetRecordFolder(share, folder.present);
+        FakeSetRecordFault(share, folder.fault, 0);
+        EnterGameAsAnn(5);
+        Pick(CoffinGoal::WrongColour);
+        AwaitNextQuestion();
+        Pick(CoffinGoal::Colour);
+        PressEscape();
+        ASSERT_EQ(CurrentScreen, 0) << "the game went on";
+        ASSERT_TRUE(RecordsSettled(5000));
+        EXPECT_EQ(RowsOf(FakeRecordFile(WaitingFile("answers")), AnswersHeader).size(), 2u);
+        EXPECT_EQ(RowsOf(FakeRecordFile(WaitingFile("rounds")), RoundsHeader).size(), 1u);
+
+        // The folder works again: the next game takes the waiting records there first, in their order.
+        ShutDownGame();
+        FakeSetRecordFolder(share, true);
+        FakeSetRecordFault(share, FakeRecordFault::None);
+        ResetGameState();
+        FakeClickControl(StartButton);
+        ASSERT_TRUE(StartProgram());
+        EnterGameAsAnn(5);
+        Pick(CoffinGoal::Colour);
+        PressEscape();
+        ASSERT_TRUE(RecordsSettled(5000));
+        EXPECT_FALSE(FakeRecordFileExists(WaitingFile("answers")));
+        const CsvRows answers = RowsOf(FakeRecordFile(SharedFile("answers")), AnswersHeader);
+        ASSERT_EQ(answers.size(), 3u);
+        EXPECT_EQ(answers[0][AnswerResultColumn], "wrong");
+        EXPECT_EQ(answers[2][AnswerRoundColumn], RoundId);
+        EXPECT_EQ(RowsOf(FakeRecordFile(SharedFile("rounds")), RoundsHeader).size(), 2u);
+        FakeSetRecordFolder(share, false);   // the next folder starts empty
+    }
+}
+
+}  // namespace
