@@ -35,3 +35,5 @@ double CaptionTextWidth(const std::string& caption);
 // (from 19 px down to SmallestRevisionText). False, with the reason, when it cannot fit.
 bool DrawRevisionPage(const RevisionSource& page, const std::string& pngPath, std::string& problem,
                       double* textSize = nullptr);
+// Whether the page fits on its paper at the smallest text size, as DrawRevisionPage would lay it out.
+bool RevisionPageFits(const RevisionSource& page);

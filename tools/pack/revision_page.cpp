@@ -241,3 +241,13 @@ bool DrawRevisionPage(const RevisionSource& page, const std::string& pngPath, st
     cairo_surface_destroy(surface);
     return ok;
 }
+
+bool RevisionPageFits(const RevisionSource& page) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, RevisionPageSize, RevisionPageSize);
+    cairo_t* cr = cairo_create(surface);
+    bool wide = false;
+    const double height = LayOut(cr, page, SmallestRevisionText, false, wide);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return !wide && height <= RevisionPageSize;
+}
