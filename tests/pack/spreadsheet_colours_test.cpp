@@ -73,7 +73,9 @@ TEST(SpreadsheetColours, NoChildCanLearnTheOrderOfAThousandSpreadsheets) {
         SCOPED_TRACE("spreadsheet " + std::to_string(sheet) + " of " + std::to_string(n) + " questions");
         ASSERT_EQ(static_cast<int>(colours.size()), n);
         // The same text: the same colours (asked again for one spreadsheet in ten).
-        if (sheet % 10 == 0) ASSERT_EQ(ChooseRightColours(n, ColourSeedOf(text)), colours);
+        if (sheet % 10 == 0) {
+            ASSERT_EQ(ChooseRightColours(n, ColourSeedOf(text)), colours);
+        }
 
         const ColourOrderScores s = ScoreColourOrder(colours);
         const int most = *std::max_element(s.Count + 1, s.Count + 5);

@@ -9,6 +9,7 @@
 #include "pack_check.h"
 #include "platform/files.h"
 #include "spreadsheet_pack.h"
+#include "spreadsheet_template.h"
 #include "tool_text.h"
 
 namespace fs = std::filesystem;
@@ -141,6 +142,17 @@ void DiscardPreparedPack(PreparedPack& prepared) {
 }
 
 int RunAddCommand(const std::vector<std::string>& args) {
+    if (args.size() == 2 && args[0] == "template") {
+        std::string problem;
+        if (!WriteSpreadsheetTemplate(args[1], TemplateKindOf(args[1]), problem)) {
+            std::fprintf(stderr, "quillbrook-pack: %s\n", PrintableMessage(problem).c_str());
+            return 1;
+        }
+        std::printf("%s\n", Format(_("Wrote %s: fill it in and add it with: quillbrook-pack install %s"),
+                                   PrintableMessage(args[1]).c_str(), PrintableMessage(args[1]).c_str())
+                                .c_str());
+        return 0;
+    }
     if (args.size() < 2) return -1;
     const AddedKind kind = KindOfAdded(args[1]);
     const std::string& command = args[0];

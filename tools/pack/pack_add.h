@@ -35,6 +35,7 @@ void DiscardPreparedPack(PreparedPack& prepared);
 //   install SOURCE-OR-SPREADSHEET [--name NAME] [--title TITLE]
 //   build SPREADSHEET OUT [--title TITLE] [--font FILE]
 //   check SPREADSHEET [--title TITLE] [--font FILE] [--strict]
+//   template FILE (.ods, .xlsx or .csv: the spreadsheet a teacher starts from)
 // prints as the other commands do and returns the exit code; -1 when the arguments are
 // none of these (a built pack folder, say, which the other commands take).
 int RunAddCommand(const std::vector<std::string>& args);

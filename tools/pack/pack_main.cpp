@@ -3,6 +3,7 @@
 //   quillbrook-pack check PACK [--font FILE] [--strict]
 //   quillbrook-pack build SPREADSHEET OUT [--title TITLE] [--font FILE]
 //   quillbrook-pack check SPREADSHEET [--title TITLE] [--font FILE] [--strict]
+//   quillbrook-pack template FILE.ods|FILE.xlsx|FILE.csv
 //   quillbrook-pack install PACK [--name NAME] [--title TITLE] | list | remove NAME   (the user's own packs)
 #include <cstdio>
 #include <string>
@@ -21,6 +22,7 @@ int Usage() {
                  "       quillbrook-pack check PACK [--font FILE] [--strict]\n"
                  "       quillbrook-pack build SPREADSHEET OUT [--title TITLE] [--font FILE]\n"
                  "       quillbrook-pack check SPREADSHEET [--title TITLE] [--font FILE] [--strict]\n"
+                 "       quillbrook-pack template FILE.ods|FILE.xlsx|FILE.csv\n"
                  "build  writes QBA.ini, q.dat, subject.png and revis01..05.png into OUT when\n"
                  "       the pack passes every check of check (its errors keep OUT as it was)\n"
                  "check  reports every problem of a built pack as file:line: message;\n"
@@ -34,7 +36,9 @@ int Usage() {
                  "       a pack's source folder or a spreadsheet (.ods, .xlsx, .csv, .tsv): it is\n"
                  "       built first; TITLE names a spreadsheet's subject\n"
                  "list   shows the packs the game can play by name\n"
-                 "remove takes one of your own packs out again\n");
+                 "remove takes one of your own packs out again\n"
+                 "template writes a spreadsheet to fill in: one question a row, the question\n"
+                 "       in column A, the right answer in B, three wrong answers in C, D and E\n");
     return 2;
 }
 
