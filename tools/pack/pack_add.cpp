@@ -80,18 +80,26 @@ PreparedPack PreparePack(const PackPlaces& places, const std::string& path, cons
     case AddedKind::Unknown:
         prepared.Errors.push_back(
             Format(_("%s is neither a subject pack folder nor a spreadsheet (.ods, .xlsx, .csv or .tsv)"), path.c_str()));
+        prepared.Problems.push_back({true, "", prepared.Errors.back()});
         return prepared;
     }
     if (!ValidPackName(prepared.Name)) {
         prepared.Errors.push_back(Format(_("\"%s\" cannot be a pack's name: use letters, digits, '-' and '_' (at most 64)"),
                                          prepared.Name.c_str()));
+        prepared.Problems.push_back({true, "", prepared.Errors.back()});
         return prepared;
     }
 
+    // A pack's problem: the file and line, the way the tool prints it and the way a window shows it.
+    auto addPack = [&](const std::string& folder, const PackDiagnostic& d) {
+        (d.Error ? prepared.Errors : prepared.Warnings).push_back(FormatDiagnostic(folder, d));
+        std::string where = d.File;
+        if (d.Line > 0) where += Format(_(", line %d"), d.Line);
+        prepared.Problems.push_back({d.Error, PrintableMessage(where), PrintableMessage(d.Message)});
+    };
     if (prepared.Kind == AddedKind::Pack) {
         prepared.Folder = path;
-        for (const PackDiagnostic& d : CheckPack(path, places.Font))
-            (d.Error ? prepared.Errors : prepared.Warnings).push_back(FormatDiagnostic(path, d));
+        for (const PackDiagnostic& d : CheckPack(path, places.Font)) addPack(path, d);
         prepared.Ready = prepared.Errors.empty();
         return prepared;
     }
@@ -99,17 +107,19 @@ PreparedPack PreparePack(const PackPlaces& places, const std::string& path, cons
     prepared.Temporary = MakeTemporaryFolder();
     if (prepared.Temporary.empty()) {
         prepared.Errors.push_back(_("cannot make a temporary folder to build the pack in"));
+        prepared.Problems.push_back({true, "", prepared.Errors.back()});
         return prepared;
     }
     prepared.Folder = prepared.Temporary + "/" + prepared.Name;
     bool built = false;
     if (prepared.Kind == AddedKind::Source) {
-        for (const PackDiagnostic& d : BuildCheckedPack(path, prepared.Folder, places.Font, built))
-            (d.Error ? prepared.Errors : prepared.Warnings).push_back(FormatDiagnostic(path, d));
+        for (const PackDiagnostic& d : BuildCheckedPack(path, prepared.Folder, places.Font, built)) addPack(path, d);
     } else {
         const std::string file = FileNameOf(path);
-        for (const SpreadsheetDiagnostic& d : BuildSpreadsheetPack(path, prepared.Folder, places.Font, title, built))
+        for (const SpreadsheetDiagnostic& d : BuildSpreadsheetPack(path, prepared.Folder, places.Font, title, built)) {
             (d.Error ? prepared.Errors : prepared.Warnings).push_back(FormatSpreadsheetDiagnostic(file, d));
+            prepared.Problems.push_back({d.Error, PrintableMessage(DescribePlace(d.Place)), PrintableMessage(d.Message)});
+        }
     }
     prepared.Ready = built && prepared.Errors.empty();
     return prepared;

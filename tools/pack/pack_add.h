@@ -12,12 +12,20 @@
 enum class AddedKind { Pack, Source, Spreadsheet, Unknown };
 AddedKind KindOfAdded(const std::string& path);
 
+// A problem as a window shows it: where it is, in the teacher's terms, and what it is.
+struct PreparedProblem {
+    bool Error = true;
+    std::string Where;     // "sheet "Questions", row 12, column C", "q.dat, line 15", or ""
+    std::string Message;
+};
+
 struct PreparedPack {
     AddedKind Kind = AddedKind::Unknown;
     std::string Folder;                  // the built pack that goes in
     std::string Name;                    // the name it goes in under
-    std::vector<std::string> Errors;     // one readable line each
+    std::vector<std::string> Errors;     // one line each, as the pack tool prints them
     std::vector<std::string> Warnings;
+    std::vector<PreparedProblem> Problems;   // the same, errors and warnings in order, for a window
     bool Ready = false;                  // no error: it can go in
     std::string Temporary;               // a folder of ours, removed by DiscardPreparedPack
 };
