@@ -210,6 +210,12 @@ void ReadNotesSheet(const Sheet& sheet, SpreadsheetPack& pack, int& pages, std::
             }
 }
 
+// A page of facts is filled only as far as it fits at this text size or larger: a pack's pages
+// share one size, so a crowded page would make every page small.
+constexpr double FactsPageText = 16.0;
+
+bool RevisionPageFits(const RevisionSource& page) { return RevisionPagesTextSize(&page, 1) >= FactsPageText; }
+
 // A page of facts for the questions first..last-1: as many as fit on the paper.
 RevisionSource FactsPage(const std::string& heading, const std::vector<std::string>& facts, std::size_t first,
                          std::size_t last) {
