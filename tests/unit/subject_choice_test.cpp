@@ -142,6 +142,66 @@ TEST_F(SubjectChoice, TheChosenPackIsWhatTheGamePlays) {
     }
 }
 
+// The options window's list: a pack given by its path, the user's packs, then the game's,
+// with the subject the game plays without an argument found among them.
+TEST_F(SubjectChoice, TheListHoldsEveryInstalledSubjectAndKnowsTheOneLoaded) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> names, titles;
+        int defaultEntry, loadedEntry;
+    };
+    const std::string music = elsewhere.Path("pack");
+    const Case cases[] = {
+        // subject/ is a copy of the maths pack: that entry is the default.
+        {{}, {"history", "science", "geography", "maths"}, {"History", "My Science", "Geography", "Maths"}, 3, 3},
+        {{"geography"}, {"history", "science", "geography", "maths"}, {"History", "My Science", "Geography", "Maths"}, 3, 2},
+        {{"science"}, {"history", "science", "geography", "maths"}, {"History", "My Science", "Geography", "Maths"}, 3, 1},
+        {{music}, {music, "history", "science", "geography", "maths"}, {"Music", "History", "My Science", "Geography", "Maths"}, 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.empty() ? std::string("(none)") : c.arguments[0]);
+        ResetGameState();
+        ASSERT_TRUE(ChooseSubject(c.arguments));
+        ListSubjectEntries();
+        ASSERT_EQ(SubjectEntries.size(), c.names.size());
+        for (std::size_t i = 0; i < c.names.size(); ++i) {
+            EXPECT_EQ(SubjectEntries[i].Name, c.names[i]);
+            EXPECT_EQ(SubjectEntries[i].Title, c.titles[i]);
+            EXPECT_EQ(SubjectEntryLabel(static_cast<int>(i)), c.titles[i]);
+        }
+        EXPECT_EQ(DefaultSubjectEntry, c.defaultEntry);
+        EXPECT_EQ(LoadedSubjectEntry, c.loadedEntry);
+    }
+
+    // A subject/ that is none of the packs is listed as the first of the game's, without a name;
+    // titles that two entries share are told apart by the pack's name.
+    WritePack(data, "subject", "Physics", 3);
+    WritePack(user, "quillbrook/subjects/geo2", "Geography", 2);
+    ResetGameState();
+    ASSERT_TRUE(ChooseSubject({}));
+    ListSubjectEntries();
+    ASSERT_EQ(SubjectEntries.size(), 6u);
+    EXPECT_EQ(SubjectEntries[3].Name, "");
+    EXPECT_EQ(SubjectEntries[3].Title, "Physics");
+    EXPECT_EQ(DefaultSubjectEntry, 3);
+    EXPECT_EQ(LoadedSubjectEntry, 3);
+    EXPECT_EQ(SubjectEntryLabel(0), "Geography (geo2)");
+    EXPECT_EQ(SubjectEntryLabel(4), "Geography (geography)");
+    EXPECT_EQ(FindSubjectEntry("geography"), 4);
+    EXPECT_EQ(FindSubjectEntry("nosuch"), -1);
+}
+
+TEST_F(SubjectChoice, ChoosingAnotherEntryPlaysIt) {
+    ASSERT_TRUE(ChooseSubject({}));
+    ListSubjectEntries();
+    EXPECT_FALSE(UseSubjectEntry(LoadedSubjectEntry));   // the subject loaded already
+    EXPECT_EQ(SubjectFolder(), "");
+    EXPECT_TRUE(UseSubjectEntry(FindSubjectEntry("geography")));
+    EXPECT_EQ(SubjectFolder(), data.Path("subjects/geography/"));
+    EXPECT_FALSE(UseSubjectEntry(-1));
+    EXPECT_FALSE(UseSubjectEntry(99));
+}
+
 TEST_F(SubjectChoice, UserPacksFollowTheDataHomeOrTheHomeFolder) {
     ScopedEnv home("HOME", "/home/ann");
     const std::pair<const char*, const char*> cases[] = {
