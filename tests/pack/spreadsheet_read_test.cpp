@@ -1,6 +1,8 @@
 // Reading spreadsheets as LibreOffice saved them (.ods, .xlsx, and .csv with semicolons in
 // Windows-1252), and text files in every encoding and separator a teacher's program writes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -136,10 +138,43 @@ TEST(SpreadsheetRead, FilesThatAreNoSpreadsheetAreRefusedWithAReason) {
     }
     // A folder or a FIFO named like a spreadsheet is not read (a FIFO would block).
     fs::create_directory(folder / "folder.ods");
+    ASSERT_EQ(mkfifo((folder / "pipe.csv").c_str(), 0600), 0);
+    for (const char* name : {"folder.ods", "pipe.csv"}) {
+        Workbook book;
+        std::string problem;
+        EXPECT_FALSE(ReadSpreadsheet((folder / name).string(), book, problem)) << name;
+        EXPECT_NE(problem.find("not an ordinary file"), std::string::npos) << problem;
+    }
+    fs::remove_all(folder);
+}
+
+// An .ods of a few kilobytes whose one row of 32 long cells is repeated a million times:
+// unfolded, that would be 50 GB.
+TEST(SpreadsheetRead, ARepeatedRowCannotUnfoldIntoMoreThanASheetsWorth) {
+    const fs::path folder = pack_test::TempFolder("sheets");
+    const std::string path = (folder / "huge.ods").string();
+    const std::string content =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>"
+        "<table:table table:name=\"Q\"><table:table-row table:number-rows-repeated=\"1000000\">"
+        "<table:table-cell table:number-columns-repeated=\"32\"><text:p>" +
+        std::string(16000, 'x') +
+        "</text:p></table:table-cell></table:table-row></table:table></office:spreadsheet></office:body>"
+        "</office:document-content>";
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr);
+    zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
+    ASSERT_GE(zip_file_add(archive, "content.xml", source, 0), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+    EXPECT_LT(fs::file_size(path), 4096u);
+
     Workbook book;
     std::string problem;
-    EXPECT_FALSE(ReadSpreadsheet((folder / "folder.ods").string(), book, problem));
-    EXPECT_NE(problem.find("not an ordinary file"), std::string::npos) << problem;
+    EXPECT_FALSE(ReadSpreadsheet(path, book, problem));
+    EXPECT_NE(problem.find("holds more than 64 MB of text"), std::string::npos) << problem;
     fs::remove_all(folder);
 }
 

@@ -97,7 +97,7 @@ struct OdsReader {
                 SheetRow copy = Row;
                 copy.Number = RowNumber + k + 1;
                 PutRow(*Current, std::move(copy));
-                if (Current->Rows.size() >= static_cast<std::size_t>(MostSheetRows)) break;
+                if (Current->Rows.size() >= static_cast<std::size_t>(MostSheetRows) || Current->TooLarge) break;
             }
             RowNumber += RowRepeat;
         }

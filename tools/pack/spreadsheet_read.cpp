@@ -219,7 +219,16 @@ bool ReadSpreadsheet(const std::string& path, Workbook& book, std::string& probl
     if (!ReadRegularFile(path, bytes, problem)) return false;
     const bool zipped = bytes.size() >= 4 && bytes[0] == 'P' && bytes[1] == 'K' && bytes[2] == 3 && bytes[3] == 4;
     const SpreadsheetKind kind = SpreadsheetKindOf(path);
-    if (zipped) return ReadZippedSpreadsheet(bytes, book, problem);
+    if (zipped) {
+        if (!ReadZippedSpreadsheet(bytes, book, problem)) return false;
+        for (const Sheet& sheet : book.Sheets)
+            if (sheet.TooLarge) {
+                problem = Format(_("its sheet \"%s\" holds more than %d MB of text, far more than a class's questions"),
+                                 sheet.Name.c_str(), static_cast<int>(LargestSheetText >> 20));
+                return false;
+            }
+        return true;
+    }
     if (bytes.size() >= 4 && bytes[0] == 0xD0 && bytes[1] == 0xCF && bytes[2] == 0x11 && bytes[3] == 0xE0) {
         problem = _("it is an old Excel .xls file: open it and save it as .xlsx or .ods first");
         return false;

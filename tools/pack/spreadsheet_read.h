@@ -15,6 +15,8 @@ struct SheetRow {
 struct Sheet {
     std::string Name;             // "" for a text file, which has one sheet only
     std::vector<SheetRow> Rows;   // rows that hold some text, in order; blank rows are left out
+    std::size_t TextBytes = 0;    // the kept cells' text, all together
+    bool TooLarge = false;        // rows were left out: the sheet holds more than LargestSheetText
 };
 
 struct Workbook {
@@ -28,6 +30,7 @@ constexpr std::size_t LargestSheetPart = 64u << 20;         // one part of an .o
 constexpr std::size_t LargestCellText = 16u << 10;          // longer texts are cut there
 constexpr int MostSheetRows = 100000;                       // rows with text, per sheet
 constexpr int MostSheetColumns = 32;                        // cells read per row
+constexpr std::size_t LargestSheetText = 64u << 20;         // all the cells' text of one sheet
 
 enum class SpreadsheetKind { None, Ods, Xlsx, Csv, Tsv };
 

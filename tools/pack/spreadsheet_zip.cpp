@@ -149,9 +149,19 @@ void PutCell(SheetRow& row, int column, const std::string& text) {
 
 void PutRow(Sheet& sheet, SheetRow&& row) {
     bool any = false;
-    for (const std::string& cell : row.Cells)
+    std::size_t bytes = 0;
+    for (const std::string& cell : row.Cells) {
         if (cell.find_first_not_of(" \t\r\n") != std::string::npos) any = true;
+        bytes += cell.size();
+    }
     if (!any || sheet.Rows.size() >= static_cast<std::size_t>(MostSheetRows)) return;
+    // A few cells repeated over many rows (or one long text shared by many cells) would
+    // otherwise unfold into far more memory than the file takes.
+    if (sheet.TextBytes + bytes > LargestSheetText) {
+        sheet.TooLarge = true;
+        return;
+    }
+    sheet.TextBytes += bytes;
     sheet.Rows.push_back(std::move(row));
 }
 
