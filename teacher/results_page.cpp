@@ -446,15 +446,15 @@ GtkWidget* BuildResultsPage(GtkWindow* window) {
                            G_TYPE_INT, G_TYPE_INT, G_TYPE_INT, G_TYPE_STRING, G_TYPE_UINT);
     page->roundsView = NewView(page->roundsStore);
     g_object_unref(page->roundsStore);
-    AddColumn(page->roundsView, _("Student"), StudentCol, false, false, 190, true);
-    AddColumn(page->roundsView, _("Subject"), SubjectCol, false, false, 170, true);
-    AddColumn(page->roundsView, _("Game"), GameCol, false, false, 80, true);
-    AddColumn(page->roundsView, _("Date"), DateCol, false, false, 150, true);
-    AddColumn(page->roundsView, _("Grade"), GradeCol, false, false, 90, true);
-    AddColumn(page->roundsView, _("Right"), RightCol, true, false, 70, true);
-    AddColumn(page->roundsView, _("Wrong"), WrongCol, true, false, 70, true);
-    AddColumn(page->roundsView, _("Lost"), LostCol, true, false, 70, true);
-    AddColumn(page->roundsView, _("Minutes"), MinutesCol, true, false, 80, true);
+    AddColumn(page->roundsView, _("Student"), StudentCol, false, false, 170, true);
+    AddColumn(page->roundsView, _("Subject"), SubjectCol, false, false, 150, true);
+    AddColumn(page->roundsView, _("Game"), GameCol, false, false, 70, true);
+    AddColumn(page->roundsView, _("Date"), DateCol, false, false, 135, true);
+    AddColumn(page->roundsView, _("Grade"), GradeCol, false, false, 80, true);
+    AddColumn(page->roundsView, _("Right"), RightCol, true, false, 60, true);
+    AddColumn(page->roundsView, _("Wrong"), WrongCol, true, false, 60, true);
+    AddColumn(page->roundsView, _("Lost"), LostCol, true, false, 55, true);
+    AddColumn(page->roundsView, _("Minutes"), MinutesCol, true, false, 70, true);
     gtk_tree_view_set_fixed_height_mode(page->roundsView, TRUE);
     g_signal_connect(gtk_tree_view_get_selection(page->roundsView), "changed", G_CALLBACK(OnRoundChosen), page);
 
