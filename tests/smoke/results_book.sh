@@ -43,11 +43,12 @@ run() {
   ( cd "$GAMEDIR" && exec "$GAME" ) > "$WORK/$way.txt" 2>&1 &
   PID=$!
   local options gamewin
-  options=$(wait_window "Quillbrook Learning Rizizer - Parent & Teachers Panel" 20) || fail "$way: no options window"
+  # A busy machine (the whole test suite at once) may take its time to open either window.
+  options=$(wait_window "Quillbrook Learning Rizizer - Parent & Teachers Panel" 60) || fail "$way: no options window"
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$options")"
   xdotool mousemove $((X + 367)) $((Y + 250)) click 1    # "Start >>"
-  gamewin=$(wait_window "Quillbrook Rizizer - " 30) || fail "$way: the game did not open"
+  gamewin=$(wait_window "Quillbrook Rizizer - " 60) || fail "$way: the game did not open"
   sleep 8                                                # the hub's buttons fly in and stop
   move_to 816 597                                        # "Spook!"
   click

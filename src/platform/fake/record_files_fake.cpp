@@ -19,15 +19,31 @@ struct Fault {
     long long amount = 0;  // Full: bytes still free; Slow: milliseconds a call
 };
 
-std::mutex Lock;
-std::condition_variable HangEnds;
-std::map<std::string, std::string> Files;
-std::set<std::string> Folders;
-std::map<std::string, Fault> Faults;  // by folder, with a slash at the end
-std::string Machine = "testhost", Account = "tester";
-int Calls = 0;
-int Hanging = 0;
-unsigned HangGeneration = 0;
+struct FakeRecords {
+    std::mutex Lock;
+    std::condition_variable HangEnds;
+    std::map<std::string, std::string> Files;
+    std::set<std::string> Folders;
+    std::map<std::string, Fault> Faults;  // by folder, with a slash at the end
+    std::string Machine = "testhost", Account = "tester";
+    int Calls = 0;
+    int Hanging = 0;
+    unsigned HangGeneration = 0;
+};
+
+// Never destroyed: a writer thread that a test left hanging may wake while the process ends,
+// and must find everything still there.
+FakeRecords& Records = *new FakeRecords;
+std::mutex& Lock = Records.Lock;
+std::condition_variable& HangEnds = Records.HangEnds;
+std::map<std::string, std::string>& Files = Records.Files;
+std::set<std::string>& Folders = Records.Folders;
+std::map<std::string, Fault>& Faults = Records.Faults;
+std::string& Machine = Records.Machine;
+std::string& Account = Records.Account;
+int& Calls = Records.Calls;
+int& Hanging = Records.Hanging;
+unsigned& HangGeneration = Records.HangGeneration;
 
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
