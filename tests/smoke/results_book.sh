@@ -47,7 +47,7 @@ run() {
   options=$(wait_window "Quillbrook Learning Rizizer - Parent & Teachers Panel" 60) || fail "$way: no options window"
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$options")"
-  xdotool mousemove $((X + 367)) $((Y + 250)) click 1    # "Start >>"
+  xdotool mousemove $((X + 467)) $((Y + 280)) click 1    # "Start >>"
   gamewin=$(wait_window "Quillbrook Rizizer - " 60) || fail "$way: the game did not open"
   sleep 8                                                # the hub's buttons fly in and stop
   move_to 816 597                                        # "Spook!"
