@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "app/rounding.h"
+#include "content/utf8_text.h"
 #include "platform/video.h"
 #include "render/font.h"
 
@@ -59,7 +60,10 @@ std::size_t TextLength(const std::string& text) {
 }
 
 // Characters after which a line may break without splitting a word.
-bool IsBreakCharacter(unsigned char ch) { return ch == ' ' || ch == '.' || ch == '?' || ch == ','; }
+bool IsBreakCharacter(std::uint32_t ch) { return ch == ' ' || ch == '.' || ch == '?' || ch == ','; }
+// Punctuation that belongs to the word before it: a line never starts with it when that word
+// can go to the next line with it.
+bool ClosesWord(std::uint32_t ch) { return ch == '.' || ch == '?' || ch == '!' || ch == ',' || ch == ':'; }
 
 // Rounds a measure, keeping absurd scales from overflowing the integer.
 int RoundMeasure(float v) {
@@ -79,8 +83,8 @@ void DrawText(int fontNumber, float x, float y, const std::string& text, int alp
     float px = x - 0.5f;
     const float py = y - 0.5f;
     const std::size_t length = TextLength(text);
-    for (std::size_t i = 0; i < length; ++i) {
-        const GlyphEntry& g = font->Glyphs[static_cast<unsigned char>(text[i])];
+    for (std::size_t i = 0; i < length;) {
+        const GlyphEntry& g = FindGlyph(*font, ReadCharacter(text.data(), length, i));
         if (!g.Defined) continue;
         DrawGlyph(font->AtlasQuad, g, px, py, style);
         px += style.scale * g.Advance;
@@ -94,8 +98,7 @@ std::string DrawTextWrapped(int fontNumber, float x, float y, const std::string&
     if (!font) return result;
     const TextStyle style = ResolveStyle(*font, alpha, colour, scale, slant);
     const float s = style.scale;
-    const GlyphEntry* glyphs = font->Glyphs;
-    const float semicolonAdvance = s * glyphs[static_cast<unsigned char>(';')].Advance;
+    const float semicolonAdvance = s * FindGlyph(*font, ';').Advance;
     const float lineHeight = static_cast<float>(TextHeight(fontNumber, text, s)) + 2.0f;
     // Later lines start on a whole pixel less a half, the first line exactly at x - 0.5.
     const float lineStart = std::nearbyint(x - 0.5f) - 0.5f;
@@ -109,58 +112,83 @@ std::string DrawTextWrapped(int fontNumber, float x, float y, const std::string&
     // already opens its line it would add an empty line, and the same overflow would add
     // another on the next call, so a word wider than the box would creep down line by line.
     bool lineHasWord = false, wordBeforeBreak = false;
-    unsigned char previous = 0;
+    // The break before the word that a run of closing punctuation ("?!", "...") follows, as it
+    // stood when the run began: a run that overflows goes to the next line with its word.
+    std::size_t runBreakAt = noBreak;
+    bool wordBeforeRunBreak = false;
+    // The line began at a ";": a space right after it is not drawn, so that the line's first
+    // character stands where the first line's does. It still takes its room in the line.
+    bool afterSemicolon = false;
+    std::uint32_t previous = 0;
     const std::size_t length = TextLength(text);
-    for (std::size_t i = 0; i < length; ++i) {
-        unsigned char ch = static_cast<unsigned char>(text[i]);
+    for (std::size_t i = 0; i < length;) {
+        const std::size_t at = i;
+        std::uint32_t ch = ReadCharacter(text.data(), length, i);
+        const GlyphEntry* glyph = &FindGlyph(*font, ch);
         // An undefined character takes no room and is not even the previous character.
-        if (!glyphs[ch].Defined) continue;
+        if (!glyph->Defined) continue;
         bool drawn = true;
+        const bool opensLine = afterSemicolon;
+        afterSemicolon = false;
 
-        lineWidth += s * glyphs[ch].Advance;
+        lineWidth += s * glyph->Advance;
         if (ch == ';' && lineWidth < width / 2) {
             if (SemicolonAsSpace == 1) {
                 ch = ' ';
-                result[i + inserted] = ' ';
+                result[at + inserted] = ' ';
+                glyph = &FindGlyph(*font, ch);
             }
-            px += s * glyphs[ch].Advance;
+            px += s * glyph->Advance;
             drawn = false;
         }
 
         if (lineWidth > width || ch == ';') {
-            // A word ran past the edge: mark a break before it for the next call. This call
-            // still splits the word here.
-            if (ch != ';' && !IsBreakCharacter(ch) && !IsBreakCharacter(previous) && breakAt != noBreak &&
-                wordBeforeBreak) {
-                result.insert(breakAt, 1, ';');
-                ++inserted;
+            // A word ran past the edge, or the punctuation after it did: mark a break before the
+            // word for the next call. This call still splits the line here.
+            if (ch != ';') {
+                const bool inWord = !IsBreakCharacter(previous) && !ClosesWord(previous);
+                std::size_t markAt = noBreak;
+                if ((!IsBreakCharacter(ch) || ClosesWord(ch)) && !IsBreakCharacter(previous) && wordBeforeBreak)
+                    markAt = breakAt;
+                if (ClosesWord(ch) && !inWord && ClosesWord(previous) && wordBeforeRunBreak) markAt = runBreakAt;
+                if (markAt != noBreak) {
+                    result.insert(markAt, 1, ';');
+                    ++inserted;
+                }
             }
             px = lineStart;
             py += lineHeight;
             lineWidth = 0;
-            breakAt = noBreak;
+            breakAt = runBreakAt = noBreak;
             lineHasWord = false;
             if (ch == ' ' || ch == ';') drawn = false;   // a space at the line end is swallowed
         }
 
+        // A run of closing punctuation remembers the break before its word as the run begins.
+        if (ClosesWord(ch) && !ClosesWord(previous)) {
+            runBreakAt = !IsBreakCharacter(previous) ? breakAt : noBreak;
+            wordBeforeRunBreak = wordBeforeBreak;
+        }
         // Nothing is inserted before this position until breakAt is cleared, so it stays valid.
         if (IsBreakCharacter(ch)) {
-            breakAt = i + inserted;
+            breakAt = at + inserted;
             wordBeforeBreak = lineHasWord;
         }
         if (ch != ' ' && ch != ';') lineHasWord = true;
         if (previous == ' ' && ch == ' ') drawn = false;   // runs of spaces show as one
+        if (opensLine && ch == ' ') drawn = false;
         previous = ch;
 
         if (ch == ';') {
-            px -= semicolonAdvance;
+            // The next line starts where the first did; the ";" gives its room back to it.
             lineWidth -= semicolonAdvance;
             drawn = false;
+            afterSemicolon = true;
         }
 
         if (drawn) {
-            DrawGlyph(font->AtlasQuad, glyphs[ch], px, py, style);
-            px += s * glyphs[ch].Advance;
+            DrawGlyph(font->AtlasQuad, *glyph, px, py, style);
+            px += s * glyph->Advance;
         }
     }
     return result;
@@ -172,8 +200,8 @@ int TextWidth(int fontNumber, const std::string& text, float scale) {
     const float s = scale == FontDefault ? font->DefaultScale : scale;
     float width = 0;
     const std::size_t length = TextLength(text);
-    for (std::size_t i = 0; i < length; ++i) {
-        const GlyphEntry& g = font->Glyphs[static_cast<unsigned char>(text[i])];
+    for (std::size_t i = 0; i < length;) {
+        const GlyphEntry& g = FindGlyph(*font, ReadCharacter(text.data(), length, i));
         if (g.Defined) width += s * g.Advance;
     }
     return RoundMeasure(width);
@@ -185,8 +213,8 @@ int TextHeight(int fontNumber, const std::string& text, float scale) {
     const float s = scale == FontDefault ? font->DefaultScale : scale;
     float height = 0;
     const std::size_t length = TextLength(text);
-    for (std::size_t i = 0; i < length; ++i) {
-        const GlyphEntry& g = font->Glyphs[static_cast<unsigned char>(text[i])];
+    for (std::size_t i = 0; i < length;) {
+        const GlyphEntry& g = FindGlyph(*font, ReadCharacter(text.data(), length, i));
         if (g.Defined) height = std::max(height, s * g.Rise);
     }
     return RoundMeasure(height);

@@ -1,4 +1,4 @@
-// Building a pack from its source: the game's text files in Windows-1252 with CRLF
+// Building a pack from its source: the game's text files in UTF-8 with CRLF
 // line ends, the pictures at the game's sizes, and clear messages for faulty sources.
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -25,19 +25,19 @@ std::string ReadAll(const fs::path& path) {
 
 const fs::path Source = fs::path(QB_FIXTURES) / "packs" / "source";
 
-TEST(PackBuild, TextFilesAreWrittenInTheGamesCodePageWithCrlf) {
+TEST(PackBuild, TextFilesAreWrittenInUtf8WithCrlf) {
     fs::path out = pack_test::TempFolder("build");
     std::vector<SourceProblem> problems;
     ASSERT_TRUE(BuildPack(Source.string(), (out / "subject").string(), problems));
     EXPECT_TRUE(problems.empty());
 
     EXPECT_EQ(ReadAll(out / "subject" / "QBA.ini"),
-              "Subject=G\xE9ographie\r\nVersion=1\r\nLives=4\r\nTip1=Walk; jump.\r\nTip2=Fire.\r\nTip3=Fly.\r\n"
+              "Subject=G\xC3\xA9ographie\r\nVersion=1\r\nLives=4\r\nTip1=Walk; jump.\r\nTip2=Fire.\r\nTip3=Fly.\r\n"
               "Tip4=Sail.\r\nTip5=Click.\r\n");
     // Line for line: a line number in q.dat is the same line of questions.txt.
     EXPECT_EQ(ReadAll(out / "subject" / "q.dat"),
-              "Q1\r\nWhat is 3 \xD7 4?\r\n2\r\n7\r\n12\r\n34\r\n1\r\n\r\n"
-              "Q2\r\nWhich costs 2 \x80?\r\n1\r\nA bun\r\nA car\r\nA house\r\nA ship\r\n");
+              "Q1\r\nWhat is 3 \xC3\x97 4?\r\n2\r\n7\r\n12\r\n34\r\n1\r\n\r\n"
+              "Q2\r\nWhich costs 2 \xE2\x82\xAC?\r\n1\r\nA bun\r\nA car\r\nA house\r\nA ship\r\n");
 
     std::vector<PackDiagnostic> found = CheckPack((out / "subject").string(), pack_test::FontPath());
     ASSERT_EQ(found.size(), 1u) << FormatDiagnostic("", found[0]);

@@ -17,13 +17,19 @@ protected:
 
 TEST_F(Notepad, CapitalLetters) {
     struct Case {
-        unsigned char small, capital;
+        std::uint32_t small, capital;
     };
-    const Case cases[] = {{'a', 'A'}, {'z', 'Z'}, {0xE0, 0xC0}, {0xE9, 0xC9}, {0xFE, 0xDE},
-                          {0xF7, 0xF7}, {0xFF, 0xFF}, {'1', '1'}, {'A', 'A'}, {0xDF, 0xDF}};
-    for (const Case c : cases)
-        EXPECT_EQ(static_cast<unsigned char>(CapitalLetter(static_cast<char>(c.small))), c.capital)
-            << "code " << int(c.small);
+    const Case cases[] = {{'a', 'A'},           {'z', 'Z'},           {0xE0, 0xC0},         {0xE9, 0xC9},
+                          {0xFE, 0xDE},         {0xF7, 0xF7},         {0xFF, 0x178},        {'1', '1'},
+                          {'A', 'A'},           {0xDF, 0xDF},         {0x142, 0x141} /* ł */, {0x107, 0x106} /* ć */,
+                          {0x17C, 0x17B} /* ż */, {0x159, 0x158} /* ř */, {0x11F, 0x11E} /* ğ */, {0x131, 'I'} /* ı */,
+                          {0x219, 0x218} /* ș */, {0x21B, 0x21A} /* ț */, {0x1C6, 0x1C5} /* dž */, {0x1C9, 0x1C8} /* lj */,
+                          {0x1A1, 0x1A0} /* ơ */, {0x1B0, 0x1AF} /* ư */, {0x1EA1, 0x1EA0} /* ạ */, {0x1EF9, 0x1EF8} /* ỹ */,
+                          {0x3B6, 0x396} /* ζ */, {0x3C2, 0x3A3} /* ς */, {0x3AC, 0x386} /* ά */, {0x3CE, 0x38F} /* ώ */,
+                          {0x3AE, 0x389} /* ή */, {0x430, 0x410} /* а */, {0x44F, 0x42F} /* я */, {0x457, 0x407} /* ї */,
+                          {0x491, 0x490} /* ґ */, {0x4D9, 0x4D8} /* ә */, {0x49B, 0x49A} /* қ */, {0x4AF, 0x4AE} /* ү */,
+                          {0x410, 0x410} /* А */, {0x20AC, 0x20AC} /* € */};
+    for (const Case c : cases) EXPECT_EQ(CapitalLetter(c.small), c.capital) << "code " << c.small;
 }
 
 TEST_F(Notepad, TypingTheName) {
@@ -39,7 +45,7 @@ TEST_F(Notepad, TypingTheName) {
 
     FakeSetKeyCharacter(18, 0xE9);   // e with an acute accent, from some keyboard layout
     TapKey(18);
-    EXPECT_EQ(StudentName, "\xC9");
+    EXPECT_EQ(StudentName, "\xC3\x89");   // UTF-8
 }
 
 // A school's on-screen keyboard types text without key presses of its own.

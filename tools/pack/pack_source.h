@@ -55,6 +55,6 @@ RevisionSource ReadRevisionPage(const std::vector<unsigned char>& bytes, const s
 RevisionSource ParseRevisionPage(const std::string& text, const std::string& fileName,
                                  std::vector<SourceProblem>& problems);
 
-// The pack's two text files in the game's form: Windows-1252, CRLF line ends.
+// The pack's two text files in the game's form: UTF-8, CRLF line ends.
 std::string DescriptorFileText(const PackSource& pack);
 std::string QuestionFileText(const PackSource& pack);
