@@ -97,18 +97,3 @@ std::size_t CharacterCount(const std::string& text) {
     }
     return count;
 }
-
-std::string AsUtf8(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t start = at;
-        const std::uint32_t c = ReadCharacter(text.data(), text.size(), at);
-        if (at - start == 1 && static_cast<unsigned char>(text[start]) >= 0x80)
-            AppendUtf8(out, c);   // a lone byte of the old code page
-        else
-            out.append(text, start, at - start);
-    }
-    return out;
-}

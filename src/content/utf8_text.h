@@ -23,6 +23,14 @@ inline std::uint32_t ReadCharacter(const char* text, std::size_t size, std::size
         ++at;
         return lead;
     }
+    // Two bytes carry the accented Latin letters, Greek and Cyrillic: read here, at once.
+    if (lead >= 0xC2 && lead <= 0xDF && at + 1 < size) {
+        const unsigned char next = static_cast<unsigned char>(text[at + 1]);
+        if ((next & 0xC0) == 0x80) {
+            at += 2;
+            return (lead & 0x1Fu) << 6 | (next & 0x3Fu);
+        }
+    }
     return ReadWideCharacter(text, size, at);
 }
 
@@ -30,6 +38,3 @@ void AppendUtf8(std::string& text, std::uint32_t codePoint);
 // Where the last character of the text starts (0 for an empty text), by the reading above.
 std::size_t LastCharacterStart(const std::string& text);
 std::size_t CharacterCount(const std::string& text);
-// The text with every byte that is not part of a UTF-8 character turned into its
-// Windows-1252 character: well-formed UTF-8 comes out byte for byte.
-std::string AsUtf8(const std::string& text);

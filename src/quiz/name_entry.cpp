@@ -83,7 +83,7 @@ void EditStudentName() {
         std::size_t end = 0;
         const std::uint32_t first = ReadCharacter(StudentName.data(), StudentName.size(), end);
         const std::uint32_t capital = CapitalLetter(first);
-        if (capital != first) {
+        if (capital != first && (!font || FindGlyph(*font, capital).Defined)) {
             std::string letter;
             AppendUtf8(letter, capital);
             StudentName.replace(0, end, letter);

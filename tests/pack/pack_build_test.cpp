@@ -45,6 +45,27 @@ TEST(PackBuild, TextFilesAreWrittenInUtf8WithCrlf) {
     fs::remove_all(out);
 }
 
+// A source a teacher saved in Windows-1252 years ago builds the same pack, in UTF-8.
+TEST(PackBuild, OldWindows1252SourceIsBuiltInUtf8) {
+    fs::path source = pack_test::TempFolder("old_source");
+    for (const auto& entry : fs::directory_iterator(Source)) fs::copy_file(entry.path(), source / entry.path().filename());
+    std::ofstream(source / "pack.txt", std::ios::binary)
+        << "name: G\xE9ographie\nlives: 4\ntip1: Walk; jump.\ntip2: Fire.\ntip3: Fly.\ntip4: Sail.\ntip5: Click.\n";
+    std::ofstream(source / "questions.txt", std::ios::binary)
+        << "Q1\nWhat is 3 \xD7 4?\n2\n7\n12\n34\n1\n\nQ2\nWhich costs 2 \x80?\n1\nA bun\nA car\nA house\nA ship\n";
+    fs::path out = pack_test::TempFolder("old_build");
+    std::vector<SourceProblem> problems;
+    ASSERT_TRUE(BuildPack(source.string(), (out / "subject").string(), problems));
+    EXPECT_EQ(ReadAll(out / "subject" / "QBA.ini"),
+              "Subject=G\xC3\xA9ographie\r\nVersion=1\r\nLives=4\r\nTip1=Walk; jump.\r\nTip2=Fire.\r\nTip3=Fly.\r\n"
+              "Tip4=Sail.\r\nTip5=Click.\r\n");
+    EXPECT_EQ(ReadAll(out / "subject" / "q.dat"),
+              "Q1\r\nWhat is 3 \xC3\x97 4?\r\n2\r\n7\r\n12\r\n34\r\n1\r\n\r\n"
+              "Q2\r\nWhich costs 2 \xE2\x82\xAC?\r\n1\r\nA bun\r\nA car\r\nA house\r\nA ship\r\n");
+    fs::remove_all(source);
+    fs::remove_all(out);
+}
+
 // Reads a built picture: its size, and the pixel at (x, y) as 0xAARRGGBB.
 struct Picture {
     int width = 0, height = 0;

@@ -1,6 +1,7 @@
 // The notepad: typing the name, its motion, its three pages, and how it is dismissed.
 #include "quiz_test_support.h"
 
+#include "content/utf8_text.h"
 #include "quiz/name_entry.h"
 #include "render/pointer.h"
 
@@ -65,6 +66,67 @@ TEST_F(Notepad, TypingTheNameWithoutKeyPresses) {
     FakeTypeText("\xE9");
     Frames(2);
     EXPECT_EQ(StudentName, "La\xE9");
+}
+
+// Names in every script the font has: typed key by key on a keyboard layout of that language or
+// as text of their own (an input method), the first letter a capital, and Backspace takes off
+// one whole letter however many bytes it is.
+TEST_F(Notepad, NamesInOtherScriptsAreTypedAndErasedLetterByLetter) {
+    // The fixture font with the letters of these names too (and no check mark).
+    BitmapFont* font = FindFont(MainFont);
+    font->Glyphs.resize(0x500);
+    for (std::uint32_t c : {0x141u, 0x142u, 0x396u, 0x3B6u, 0x3C9u, 0x3AEu, 0x410u, 0x430u, 0x43Du, 0x434u, 0x440u,
+                            0x456u, 0x439u}) {
+        font->Glyphs[c] = font->Glyphs['x'];
+    }
+    struct Case {
+        const char* typed;      // the small first letter is made a capital
+        bool byKeys;            // one key a letter, else one text without key presses
+        const char* name;
+        std::vector<const char*> erased;   // after each Backspace
+    };
+    const Case cases[] = {
+        {"\xC5\x82ukasz", true, "\xC5\x81ukasz",
+         {"\xC5\x81ukas", "\xC5\x81uka", "\xC5\x81uk", "\xC5\x81u", "\xC5\x81", ""}},
+        {"\xCE\xB6\xCF\x89\xCE\xAE", false, "\xCE\x96\xCF\x89\xCE\xAE", {"\xCE\x96\xCF\x89", "\xCE\x96", ""}},
+        {"\xD0\xB0\xD0\xBD\xD0\xB4\xD1\x80\xD1\x96\xD0\xB9", true,
+         "\xD0\x90\xD0\xBD\xD0\xB4\xD1\x80\xD1\x96\xD0\xB9",
+         {"\xD0\x90\xD0\xBD\xD0\xB4\xD1\x80\xD1\x96", "\xD0\x90\xD0\xBD\xD0\xB4\xD1\x80",
+          "\xD0\x90\xD0\xBD\xD0\xB4", "\xD0\x90\xD0\xBD", "\xD0\x90", ""}},
+    };
+    OpenNameEntry(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StudentName = "";
+        if (c.byKeys) {
+            const std::string typed = c.typed;
+            for (std::size_t at = 0; at < typed.size();) {
+                const std::uint32_t letter = ReadCharacter(typed.data(), typed.size(), at);
+                FakeSetKeyCharacter(18, static_cast<int>(letter));
+                TapKey(18);
+            }
+        } else {
+            FakeTypeText(c.typed);
+            Frames(2);
+        }
+        EXPECT_EQ(StudentName, c.name);
+        for (const char* left : c.erased) {
+            TapKey(KeyBackspace);
+            EXPECT_EQ(StudentName, left);
+        }
+    }
+
+    // A letter the font cannot show is not typed; nineteen letters are nineteen, not bytes.
+    StudentName = "";
+    FakeTypeText("\xE2\x9C\x93" "a\xE2\x9C\x93");
+    Frames(2);
+    EXPECT_EQ(StudentName, "A");
+    std::string nineteen;
+    for (int i = 0; i < 21; ++i) nineteen += "\xD0\xB0";
+    StudentName = "";
+    FakeTypeText(nineteen);
+    Frames(2);
+    EXPECT_EQ(StudentName, "\xD0\x90" + nineteen.substr(0, 36));
 }
 
 TEST_F(Notepad, NameKeepsItsFirstNineteenCharacters) {
