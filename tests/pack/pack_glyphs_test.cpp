@@ -69,6 +69,28 @@ TEST(PackGlyphs, MissingCharactersAndOtherScriptsAreToldAtTheirLines) {
     fs::remove_all(pack);
 }
 
+// Greek writes its question mark as ";", which a question or a tip takes for a new line.
+TEST(PackGlyphs, GreekQuestionMarkTypedAsASemicolonIsWarned) {
+    fs::path pack = pack_test::TempFolder("greek");
+    pack_test::WriteGoodPictures(pack);
+    WriteAll(pack / "QBA.ini", "Subject=\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC\r\n"
+                               "Version=1\r\nLives=3\r\nTip1=\xCE\xA0\xCE\xBF\xCF\x8D;\r\nTip2=a\r\nTip3=b\r\n"
+                               "Tip4=c\r\nTip5=d\r\n");
+    WriteAll(pack / "q.dat", Question("\xCE\xA0\xCF\x8C\xCF\x83\xCE\xB1;") +           // line 2: warned
+                                 Question("\xCE\xA0\xCF\x8C\xCF\x83\xCE\xB1\xCD\xBE") +   // 9: U+037E, fine
+                                 Question("Two lines;here") +                                 // 16: fine
+                                 "Q\r\nWhat?\r\n1\r\n\xCE\xBD\xCE\xB1\xCE\xB9;\r\nB\r\nC\r\nD\r\n");   // an answer draws its ";"
+    std::vector<std::pair<std::string, int>> warned;
+    for (const PackDiagnostic& d : CheckPack(pack.string(), pack_test::FontPath()))
+        if (d.Message.find("Greek question mark") != std::string::npos) {
+            EXPECT_FALSE(d.Error);
+            EXPECT_NE(d.Message.find("U+037E"), std::string::npos);
+            warned.push_back({d.File, d.Line});
+        }
+    EXPECT_EQ(warned, (std::vector<std::pair<std::string, int>>{{"QBA.ini", 4}, {"q.dat", 2}}));
+    fs::remove_all(pack);
+}
+
 // How a character is named depends on what it is and where it came from.
 TEST(PackGlyphs, EachKindOfMissingCharacterIsNamedSoATeacherCanFindIt) {
     FakePlatformReset();

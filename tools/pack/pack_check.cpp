@@ -194,6 +194,7 @@ void CheckDescriptor(Checker& check, const std::string& folder) {
                 continue;
             }
             CheckGlyphs(check, file, n, value);
+            if (std::string greek = GreekQuestionMarkWarning(value); !greek.empty()) check.Warning(file, n, greek);
             if (!check.Font) continue;
             static const int pictureSize[6] = {0, 220, 180, 240, 140, 150};
             float pictureTop = 410.0f - static_cast<float>(pictureSize[game]) / 2.0f;
@@ -232,6 +233,8 @@ void CheckQuestionBytes(Checker& check, const std::string& file, const std::vect
                 check.Error(file, header + 1, "the question is empty");
             } else {
                 CheckGlyphs(check, file, header + 1, question.Text);
+                if (std::string greek = GreekQuestionMarkWarning(question.Text); !greek.empty())
+                    check.Warning(file, header + 1, greek);
                 if (check.Font) {
                     WrappedText wrapped =
                         MeasureWrapped(question.Text, BoardTextX, BoardTextY, BoardTextWidth, BoardTextScale, false);

@@ -145,3 +145,15 @@ std::vector<std::string> MissingGlyphMessages(const BitmapFont& font, const std:
     }
     return messages;
 }
+
+std::string GreekQuestionMarkWarning(const std::string& text) {
+    std::uint32_t previous = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::uint32_t c = ReadCharacter(text.data(), text.size(), at);
+        if (c == ';' && ((previous >= 0x0370 && previous <= 0x03FF) || (previous >= 0x1F00 && previous <= 0x1FFF)))
+            return "a \";\" right after a Greek word starts a new line here and is not drawn: write the Greek "
+                   "question mark as \"\xCD\xBE\" (U+037E), which the font draws";
+        previous = c;
+    }
+    return std::string();
+}

@@ -18,3 +18,7 @@ const char* UnsupportedScript(std::uint32_t c, const char** why = nullptr);
 // of that script's characters instead. oldCodePage: the text comes from a file in Windows-1252,
 // where U+0080..U+009F can only be the bytes that code page leaves unused.
 std::vector<std::string> MissingGlyphMessages(const BitmapFont& font, const std::string& text, bool oldCodePage);
+
+// In a question or a tip a ";" starts a new line and is not drawn, but Greek writes its question
+// mark as ";": the warning for a ";" right after a Greek letter, "" when there is none.
+std::string GreekQuestionMarkWarning(const std::string& text);
