@@ -26,7 +26,7 @@ namespace {
 
 constexpr int PixelSize = 20;
 
-// The atlas of the smallest area, the squarer of two as large: a texture no longer than it must be.
+// The atlas of the smallest area, the squarer of two as large.
 AtlasLayout PackSmallest(const std::vector<GlyphSize>& sizes) {
     AtlasLayout best;
     for (int width = 256; width <= 2048; width *= 2) {
@@ -88,8 +88,7 @@ int main(int argc, char** argv) {
 
     // White everywhere, coverage in alpha: filtering across an edge then fades the glyph out
     // instead of darkening it.
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(layout.width) * layout.height * 4, 255);
-    for (std::size_t p = 3; p < rgba.size(); p += 4) rgba[p] = 0;
+    std::vector<unsigned char> alpha(static_cast<std::size_t>(layout.width) * layout.height, 0);
     std::vector<GlyphRecord> records;
     int fromFallback = 0;
     for (std::size_t i = 0; i < font.glyphs.size(); ++i) {
@@ -97,7 +96,7 @@ int main(int argc, char** argv) {
         const AtlasSpot spot = layout.spots[i];
         for (int y = 0; y < g.height; ++y)
             for (int x = 0; x < g.width; ++x)
-                rgba[(static_cast<std::size_t>(spot.y + y) * layout.width + spot.x + x) * 4 + 3] =
+                alpha[static_cast<std::size_t>(spot.y + y) * layout.width + spot.x + x] =
                     g.coverage[static_cast<std::size_t>(y) * g.width + x];
         // Offsets are measured from the line's top, which lies cellTop above the baseline;
         // a blank glyph sits on the baseline with no height.
@@ -108,7 +107,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<unsigned char> png;
-    if (!EncodeRgbaPng(layout.width, layout.height, rgba, png)) {
+    if (!EncodeWhiteAlphaPng(layout.width, layout.height, alpha, png)) {
         std::fprintf(stderr, "forge_font: the atlas could not be encoded\n");
         return 1;
     }
