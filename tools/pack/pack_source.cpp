@@ -225,8 +225,7 @@ std::string DescriptorFileText(const PackSource& pack) {
     out << "Version=" << pack.Version << "\r\n";
     out << "Lives=" << pack.Lives << "\r\n";
     for (int n = 1; n <= 5; ++n) out << "Tip" << n << "=" << pack.Tips[n] << "\r\n";
-    if (!pack.Language.empty()) out << "Language=" << pack.Language << "
-";
+    if (!pack.Language.empty()) out << "Language=" << pack.Language << "\r\n";
     return out.str();
 }
 
