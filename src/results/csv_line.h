@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// The field as it goes into a line: valid UTF-8 (other bytes are read as Windows-1252, the
-// encoding of older packs and typed names), line breaks turned into spaces, quoted when needed.
+// The field as it goes into a line: valid UTF-8 (bytes that are not, as in files written before
+// the game spoke UTF-8, are read as Windows-1252), line breaks turned into spaces, quoted when needed.
 std::string CsvField(std::string_view text);
 // The fields as one line, with its CR LF.
 std::string CsvLine(const std::vector<std::string>& fields);

@@ -276,7 +276,8 @@ TEST_F(ResultsBookRound, AMixRoundIsRecordedAsMixWithTheGameOfEachAnswer) {
 }
 
 TEST_F(ResultsBookRound, TextsAreWrittenAsTheChildReadThemInUtf8) {
-    // A name typed as Windows-1252 bytes, a question whose ";" breaks its line on the blackboard.
+    // A name in Windows-1252 bytes (as older preferences files kept it), a question whose ";"
+    // breaks its line on the blackboard.
     StudentName = "Zo\xEB";
     ClickGameButton(5);
     Click();
