@@ -90,8 +90,8 @@ grep -qx "Exec=$PREFIX/games/quillbrook history" "$launcher" || { cat "$launcher
 grep -qx "Name=Quillbrook Rizizer: History" "$launcher" || fail "the pack's launcher has the wrong name"
 
 "$TOOL" list > "$WORK/list.txt" 2>&1 || fail "list failed"
-grep -qE "^history +History +yours$" "$WORK/list.txt" || { cat "$WORK/list.txt"; fail "list misses the teacher's pack"; }
-grep -qE "^geography +Geography +installed with the game$" "$WORK/list.txt" || { cat "$WORK/list.txt"; fail "list misses the game's packs"; }
+grep -qE "^history +History +- +yours$" "$WORK/list.txt" || { cat "$WORK/list.txt"; fail "list misses the teacher's pack"; }
+grep -qE "^geography +Geography +en +installed with the game$" "$WORK/list.txt" || { cat "$WORK/list.txt"; fail "list misses the game's packs"; }
 
 "$TOOL" remove science > "$WORK/out.txt" 2>&1 && fail "a pack of the game was removed"
 [ -f "$DATA/subjects/science/q.dat" ] || fail "the game's pack is gone"

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "pack_pictures.h"
+#include "pack_tips.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ bool WritePackFiles(const PackSource& pack, const std::string& folder, std::vect
 void TellFromSource(PackDiagnostic& d, const PackSource& pack, const std::string& packFolder) {
     if (d.File == "QBA.ini") {
         d.File = "pack.txt";
-        d.Line = d.Line >= 1 && d.Line <= 8 ? pack.SettingLine[d.Line] : 0;
+        d.Line = d.Line >= 1 && d.Line <= 9 ? pack.SettingLine[d.Line] : 0;
     } else if (d.File == "q.dat") {
         d.File = "questions.txt";
     } else if (d.File.size() == 11 && d.File.rfind("revis0", 0) == 0) {
@@ -77,7 +78,8 @@ int FileRank(const std::string& file) {
 }  // namespace
 
 std::vector<PackDiagnostic> BuildCheckedPack(const std::string& sourceFolder, const std::string& packFolder,
-                                             const std::string& fontPath, bool& built) {
+                                             const std::string& fontPath, bool& built,
+                                             const std::string& catalogueFolder) {
     built = false;
     std::vector<PackDiagnostic> found;
     auto addProblems = [&](const std::vector<SourceProblem>& problems) {
@@ -89,6 +91,8 @@ std::vector<PackDiagnostic> BuildCheckedPack(const std::string& sourceFolder, co
         addProblems(problems);
         return found;
     }
+    const std::string tips = FillMissingTips(pack, catalogueFolder.empty() ? FindGameCatalogues() : catalogueFolder);
+    if (!tips.empty()) found.push_back({"pack.txt", 0, false, tips});
 
     // The pack is built beside its folder and checked there, so a faulty build never
     // replaces a good pack.
@@ -113,7 +117,7 @@ std::vector<PackDiagnostic> BuildCheckedPack(const std::string& sourceFolder, co
     std::vector<PackDiagnostic> codePage;
     CheckCodePageOf("pack.txt", pack.Settings, codePage);
     for (const PackDiagnostic& d : codePage)
-        if (std::find(pack.SettingLine + 1, pack.SettingLine + 9, d.Line) != pack.SettingLine + 9) found.push_back(d);
+        if (std::find(pack.SettingLine + 1, pack.SettingLine + 10, d.Line) != pack.SettingLine + 10) found.push_back(d);
     CheckCodePageOf("questions.txt", pack.Questions, found);
 
     std::string font = fontPath.empty() ? FindPackFont(packFolder) : fontPath;

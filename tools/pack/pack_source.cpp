@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "content/pack_language.h"
 #include "content/text_lines.h"
 #include "content/windows1252.h"
 
@@ -118,7 +119,6 @@ void ParsePackSettings(const std::vector<unsigned char>& bytes, PackSource& pack
                        std::vector<SourceProblem>& problems) {
     pack.Settings = bytes;
     std::vector<std::string> lines = SourceLines(bytes);
-    bool tipSeen[6] = {};
     bool nameSeen = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         int number = static_cast<int>(i) + 1;
@@ -152,18 +152,22 @@ void ParsePackSettings(const std::vector<unsigned char>& bytes, PackSource& pack
             if (pack.Picture != "maths" && pack.Picture != "science" && pack.Picture != "geography" &&
                 pack.Picture != "badge")
                 problems.push_back({"pack.txt", number, "picture must be maths, science, geography or badge"});
+        } else if (label == "language") {
+            pack.Language = Lower(value);
+            pack.SettingLine[DescriptorLanguageLine] = number;
+            if (!IsLanguageCode(pack.Language))
+                problems.push_back({"pack.txt", number,
+                                    "language must be a language code of two small letters, such as en, fr or pl"});
         } else if (label.size() == 4 && label.rfind("tip", 0) == 0 && label[3] >= '1' && label[3] <= '5') {
             int n = label[3] - '0';
             pack.Tips[n] = value;
             pack.SettingLine[n + 3] = number;
-            tipSeen[n] = true;
+            pack.TipGiven[n] = true;
         } else {
             problems.push_back({"pack.txt", number, "unknown setting \"" + label + "\""});
         }
     }
     if (!nameSeen) problems.push_back({"pack.txt", 0, "the pack needs a \"name:\" line"});
-    for (int n = 1; n <= 5; ++n)
-        if (!tipSeen[n]) problems.push_back({"pack.txt", 0, "the pack needs a \"tip" + std::to_string(n) + ":\" line"});
 }
 
 RevisionSource ReadRevisionPage(const std::vector<unsigned char>& bytes, const std::string& fileName,
@@ -202,6 +206,7 @@ std::string DescriptorFileText(const PackSource& pack) {
     out << "Version=" << pack.Version << "\r\n";
     out << "Lives=" << pack.Lives << "\r\n";
     for (int n = 1; n <= 5; ++n) out << "Tip" << n << "=" << pack.Tips[n] << "\r\n";
+    if (!pack.Language.empty()) out << "Language=" << pack.Language << "\r\n";
     return GameText(out.str());
 }
 

@@ -1,5 +1,5 @@
 // A subject pack in source form, as a teacher writes it (UTF-8 text files):
-//   pack.txt             "label: value" settings: name, lives, picture, tip1 .. tip5
+//   pack.txt             "label: value" settings: name, lives, picture, language, tip1 .. tip5
 //   questions.txt        the question blocks, seven lines each, exactly as the game reads them
 //   revision1.txt .. 5   one revision page each: a heading line, then lines of text,
 //                        "* " bullets, "! " important lines, "|" table rows and blank gaps
@@ -34,11 +34,13 @@ struct PackSource {
     std::string Version = "1";
     int Lives = 3;
     std::string Picture = "badge";   // maths, science, geography or badge
+    std::string Language;            // a language code ("pl"), or "" when the pack does not say
     std::string Tips[6];             // 1..5
+    bool TipGiven[6] = {};           // 1..5: pack.txt has the tip's line (the build fills the others)
     std::vector<unsigned char> Settings;    // pack.txt as written
     // The line of pack.txt that gives each line of the game's QBA.ini (1 name, 2 version,
-    // 3 lives, 4..8 the tips); 0 where a default is used.
-    int SettingLine[9] = {};
+    // 3 lives, 4..8 the tips, 9 the language); 0 where a default is used.
+    int SettingLine[10] = {};
     std::vector<unsigned char> Questions;   // questions.txt as written
     RevisionSource Pages[6];         // 1..5
 };
@@ -55,6 +57,7 @@ RevisionSource ReadRevisionPage(const std::vector<unsigned char>& bytes, const s
 RevisionSource ParseRevisionPage(const std::string& text, const std::string& fileName,
                                  std::vector<SourceProblem>& problems);
 
-// The pack's two text files in the game's form: Windows-1252, CRLF line ends.
+// The pack's two text files in the game's form: Windows-1252, CRLF line ends. The descriptor
+// has the eight lines the game reads, then "Language=<code>" when the pack gives its language.
 std::string DescriptorFileText(const PackSource& pack);
 std::string QuestionFileText(const PackSource& pack);
