@@ -61,6 +61,18 @@ for pair in maths:Maths science:Science geography:Geography; do
   grep -qx "Icon=quillbrook" "$launcher" || fail "$launcher has no icon"
 done
 
+# The maths pack in every language lies beside the English one, with no launcher of its own: the
+# Maths launcher plays the maths of the desktop's language and carries its name in each.
+for pair in de:Mathematik el:Μαθηματικά es:Matemáticas fr:Mathématiques it:Matematica nl:Rekenen \
+            pl:Matematyka pt:Matemática ru:Математика uk:Математика; do
+  code=${pair%%:*}; name=${pair#*:}
+  grep -q "^Language=$code.$" "$DATA/subjects/maths-$code/QBA.ini" || fail "no maths pack in $code, or not marked $code"
+  [ -e "$PREFIX/share/applications/quillbrook-maths-$code.desktop" ] && fail "maths-$code has a launcher of its own"
+  grep -qx "Name\[$code\]=Quillbrook Rizizer: $name" "$PREFIX/share/applications/quillbrook-maths.desktop" ||
+    fail "the Maths launcher has no name in $code"
+done
+[ "$(ls "$PREFIX"/share/applications/quillbrook-*.desktop | wc -l)" = 3 ] || fail "not one launcher per subject"
+
 # 4. Metainfo and man pages as a distribution's checks read them.
 appstreamcli validate --no-net "$PREFIX/share/metainfo/org.quillbrook.rizizer.metainfo.xml" || fail "metainfo is not valid"
 for page in "$PREFIX/share/man/man6/quillbrook.6.gz" "$PREFIX/share/man/man1/quillbrook-pack.1.gz"; do
@@ -92,6 +104,7 @@ grep -qx "Name=Quillbrook Rizizer: History" "$launcher" || fail "the pack's laun
 "$TOOL" list > "$WORK/list.txt" 2>&1 || fail "list failed"
 grep -qE "^history +History +- +yours$" "$WORK/list.txt" || { cat "$WORK/list.txt"; fail "list misses the teacher's pack"; }
 grep -qE "^geography +Geography +en +installed with the game$" "$WORK/list.txt" || { cat "$WORK/list.txt"; fail "list misses the game's packs"; }
+grep -qE "^maths-el +Μαθηματικά +el +installed with the game$" "$WORK/list.txt" || { cat "$WORK/list.txt"; fail "list misses a pack's language"; }
 
 "$TOOL" remove science > "$WORK/out.txt" 2>&1 && fail "a pack of the game was removed"
 [ -f "$DATA/subjects/science/q.dat" ] || fail "the game's pack is gone"
