@@ -63,11 +63,15 @@ const ToolTip StartupToolTips[] = {
     {AnswerMarksBox, "Tick this box to show the numbers 1 to 4 of the answer buttons on the gems in the games."},
 };
 
-// The page about subject packs is installed beside the game; without it, or without a
-// browser, the button quietly does nothing.
+// The page about subject packs is installed beside the game; without it the button quietly
+// does nothing. When no browser opens it, the parent is told where it is, to open it by hand.
 void OpenSubjectsPage() {
-    std::string address = LocalFileAddress(ResolveGamePath("docs\\subjects.html"));
-    if (!address.empty()) OpenWebAddress(address);
+    const std::string page = ResolveGamePath("docs\\subjects.html");
+    const std::string address = LocalFileAddress(page);
+    if (address.empty() || OpenWebAddress(address)) return;
+    ShowMessageBox("More Subjects Online",
+                   "No web browser could open the page about more subjects. You can open it yourself; it is here:\n" +
+                       page);
 }
 }  // namespace
 
