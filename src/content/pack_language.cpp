@@ -6,9 +6,14 @@
 #include "platform/files.h"
 
 bool IsLanguageCode(const std::string& code) {
-    if (code.size() < 2 || code.size() > 3) return false;
-    for (char c : code)
-        if (c < 'a' || c > 'z') return false;
+    // Two or three small letters, and perhaps a country in capitals: "en", "fr", "pt_BR".
+    std::size_t letters = 0;
+    while (letters < code.size() && code[letters] >= 'a' && code[letters] <= 'z') ++letters;
+    if (letters < 2 || letters > 3) return false;
+    if (letters == code.size()) return true;
+    if (code.size() != letters + 3 || (code[letters] != '_' && code[letters] != '-')) return false;
+    for (std::size_t i = letters + 1; i < code.size(); ++i)
+        if (code[i] < 'A' || code[i] > 'Z') return false;
     return true;
 }
 

@@ -8,8 +8,8 @@
 
 constexpr int DescriptorLanguageLine = 9;
 
-// A language code as packs record it: two or three small letters, as ISO 639 gives them
-// ("en", "pl", "el").
+// A language code as "language:" takes it and packs record it: two or three small letters, as
+// ISO 639 gives them, and perhaps a country in capitals: "en", "pl", "el", "pt_BR" (or "pt-BR").
 bool IsLanguageCode(const std::string& code);
 
 // The code on the descriptor's ninth line; "" when that line is missing, is not a

@@ -127,7 +127,7 @@ TEST(PackBuild, FaultySourcesAreReportedWithTheirLine) {
          "from 1 to 9"},
         // A left-out tip is no fault: the build gives the game's own (see pack_language_test).
         {"pack.txt", "name: Birds\n\n# in Polish\nlanguage: Polski\ntip1: a\ntip2: b\ntip3: c\ntip4: d\n", "pack.txt", 4,
-         "language must be a language code"},
+         "language must be a code such as"},
         {"pack.txt", "lives: 3\ntip1: a\ntip2: b\ntip3: c\ntip4: d\ntip5: e\n", "pack.txt", 0, "\"name:\""},
         {"pack.txt", "name: Birds\ntip1: 1 + 1 = 2\ntip2: b\ntip3: c\ntip4: d\ntip5: e\n", "pack.txt", 2,
          "cannot hold \"=\""},

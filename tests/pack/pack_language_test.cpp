@@ -2,6 +2,7 @@
 // read back by the reader the game and the pack tool share; and the tips a pack leaves out,
 // filled at build time with the game's own tips in the pack's language.
 #include <gtest/gtest.h>
+#include <libintl.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -53,8 +54,10 @@ TEST(PackLanguage, TheNinthLineOfTheDescriptorGivesIt) {
         {EightLines + "\r\n", ""},
         {EightLines + "Language=\r\n", ""},
         {EightLines + "Language=Polish\r\n", ""},               // not a code
-        {EightLines + "Language=pl_PL\r\n", ""},
-        {EightLines + "Language=PL\r\n", ""},                   // the tool writes small letters
+        {EightLines + "Language=pt_BR\r\n", "pt_BR"},           // a country too
+        {EightLines + "Language=pt-BR\r\n", "pt-BR"},
+        {EightLines + "Language=PL\r\n", ""},                   // not as a code is written
+        {EightLines + "Language=pl_pl\r\n", ""},
         {EightLines + "Notes=pl\r\n", ""},                      // another label
         {EightLines + "Notes=x\r\nLanguage=pl\r\n", ""},        // the tenth line is not looked at
         {"Subject=Maths\r\nLanguage=pl\r\n", ""},               // nor a line before the ninth
@@ -100,7 +103,7 @@ TEST(PackLanguage, TheBuildKeepsItAfterTheEightLinesTheGameReads) {
     } cases[] = {
         {"", ""},
         {"language: pl\n", "Language=pl\r\n"},
-        {"language: EL\n", "Language=el\r\n"},
+        {"language: pt_BR\n", "Language=pt_BR\r\n"},
         {"Language:  ru  \n", "Language=ru\r\n"},
         {"language: cs\n", "Language=cs\r\n"},
     };
@@ -113,7 +116,8 @@ TEST(PackLanguage, TheBuildKeepsItAfterTheEightLinesTheGameReads) {
         // The game's eight lines are as they always were, byte for byte.
         EXPECT_EQ(built, "Subject=Sums\r\nVersion=1\r\nLives=3\r\nTip1=a\r\nTip2=b\r\nTip3=c\r\nTip4=d\r\nTip5=e\r\n" +
                              std::string(c.ninth));
-        EXPECT_EQ(Language(built), std::string(c.ninth).empty() ? "" : std::string(c.ninth).substr(9, 2));
+        const std::string ninth = c.ninth;
+        EXPECT_EQ(Language(built), ninth.empty() ? "" : ninth.substr(9, ninth.size() - 11));
         // The game reads the same values with the line as without it.
         ParseSubjectDescriptor(reinterpret_cast<const unsigned char*>(built.data()), built.size());
         EXPECT_EQ(WindowTitle, "Quillbrook Rizizer - Sums");
@@ -124,7 +128,7 @@ TEST(PackLanguage, TheBuildKeepsItAfterTheEightLinesTheGameReads) {
 }
 
 TEST(PackLanguage, ASettingThatIsNoLanguageCodeIsReportedAtItsLine) {
-    for (const char* value : {"Polish", "pl_PL", "p", "", "po-lish", "fr ca"}) {
+    for (const char* value : {"Polish", "PL", "pl_pl", "p", "", "po-lish", "fr ca"}) {
         SCOPED_TRACE(value);
         const fs::path source = Source(std::string("name: Sums\nlanguage: ") + value + "\n" + FiveTips);
         std::vector<SourceProblem> problems;
@@ -132,7 +136,7 @@ TEST(PackLanguage, ASettingThatIsNoLanguageCodeIsReportedAtItsLine) {
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_EQ(problems[0].File, "pack.txt");
         EXPECT_EQ(problems[0].Line, 2);
-        EXPECT_NE(problems[0].Message.find("language must be a language code"), std::string::npos)
+        EXPECT_NE(problems[0].Message.find("language must be a code such as"), std::string::npos)
             << problems[0].Message;
         EXPECT_FALSE(fs::exists(source / "out"));
         fs::remove_all(source);
@@ -195,11 +199,14 @@ TEST_F(GameTipsFill, EachLeftOutTipIsTheGamesOwnInThePacksLanguage) {
         {"", {}, {"EN", "EN", "EN", "EN", "EN"}, ""},                 // no language: the game's English tips
         {"en", {2, 4}, {"EN", "mine 2", "EN", "mine 4", "EN"}, ""},
         {"pl", {}, {polish[1], polish[2], polish[3], polish[4], polish[5]}, ""},
+        {"pl_PL", {}, {polish[1], polish[2], polish[3], polish[4], polish[5]}, ""},   // the language's catalogue
         {"pl", {1, 3, 5}, {"mine 1", polish[2], "mine 3", polish[4], "mine 5"}, ""},
         {"pl", {1, 2, 3, 4, 5}, {"mine 1", "mine 2", "mine 3", "mine 4", "mine 5"}, ""},
         // A catalogue that lacks some: those are English, and the author is told which.
         {"fr", {}, {"Marche et saute.", "EN", "EN", "Navigue.", "EN"}, "\"fr\": the pack leaves out tip2, tip3, tip5"},
         {"fr", {2, 3}, {"Marche et saute.", "mine 2", "mine 3", "Navigue.", "EN"}, "leaves out tip5, which"},
+        {"fr-CA", {1, 2, 3, 5}, {"mine 1", "mine 2", "mine 3", "Navigue.", "mine 5"}, ""},
+        {"en_GB", {}, {"EN", "EN", "EN", "EN", "EN"}, ""},
         // No catalogue of the language at all.
         {"cs", {3}, {"EN", "EN", "mine 3", "EN", "EN"}, "\"cs\": the pack leaves out tip1, tip2, tip4, tip5"},
     };
@@ -223,8 +230,11 @@ TEST_F(GameTipsFill, TheLookUpLeavesTheEnvironmentAsItFoundIt) {
     const char* old = std::getenv("LANGUAGE");
     const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
     setenv("LANGUAGE", "de:fr", 1);
+    // A program around the look-up (the teacher's program) speaks through the same domain.
+    bindtextdomain("quillbrook", "/the/programs/own/locale");
     EXPECT_EQ(GameTipIn(5, "pl", catalogues.string()), polish[5]);
     EXPECT_STREQ(std::getenv("LANGUAGE"), "de:fr");
+    EXPECT_STREQ(bindtextdomain("quillbrook", nullptr), "/the/programs/own/locale");
     EXPECT_EQ(GameTipIn(5, "fr", catalogues.string()), "");   // the French catalogue lacks it
     EXPECT_EQ(GameTipIn(1, "fr", catalogues.string()), "Marche et saute.");
     EXPECT_EQ(GameTipIn(1, "en", ""), GameTips[1]);

@@ -81,16 +81,27 @@ std::vector<PackDiagnostic> BuildCheckedPack(const std::string& sourceFolder, co
                                              const std::string& fontPath, bool& built,
                                              const std::string& catalogueFolder) {
     built = false;
+    PackSource pack;
+    std::vector<SourceProblem> problems;
+    if (!ReadPackSource(sourceFolder, pack, problems)) {
+        std::vector<PackDiagnostic> found;
+        for (const SourceProblem& p : problems) found.push_back({p.File, p.Line, true, p.Message});
+        return found;
+    }
+    return BuildCheckedPackSource(pack, packFolder, fontPath, built, catalogueFolder);
+}
+
+std::vector<PackDiagnostic> BuildCheckedPackSource(const PackSource& source, const std::string& packFolder,
+                                                   const std::string& fontPath, bool& built,
+                                                   const std::string& catalogueFolder) {
+    built = false;
     std::vector<PackDiagnostic> found;
     auto addProblems = [&](const std::vector<SourceProblem>& problems) {
         for (const SourceProblem& p : problems) found.push_back({p.File, p.Line, true, p.Message});
     };
-    PackSource pack;
     std::vector<SourceProblem> problems;
-    if (!ReadPackSource(sourceFolder, pack, problems)) {
-        addProblems(problems);
-        return found;
-    }
+    // A tip the pack leaves out is the game's own, in the pack's language.
+    PackSource pack = source;
     const std::string tips = FillMissingTips(pack, catalogueFolder.empty() ? FindGameCatalogues() : catalogueFolder);
     if (!tips.empty()) found.push_back({"pack.txt", 0, false, tips});
 

@@ -153,11 +153,10 @@ void ParsePackSettings(const std::vector<unsigned char>& bytes, PackSource& pack
                 pack.Picture != "badge")
                 problems.push_back({"pack.txt", number, "picture must be maths, science, geography or badge"});
         } else if (label == "language") {
-            pack.Language = Lower(value);
+            pack.Language = value;
             pack.SettingLine[DescriptorLanguageLine] = number;
-            if (!IsLanguageCode(pack.Language))
-                problems.push_back({"pack.txt", number,
-                                    "language must be a language code of two small letters, such as en, fr or pl"});
+            if (!IsLanguageCode(value))
+                problems.push_back({"pack.txt", number, "language must be a code such as en, fr or pt_BR"});
         } else if (label.size() == 4 && label.rfind("tip", 0) == 0 && label[3] >= '1' && label[3] <= '5') {
             int n = label[3] - '0';
             pack.Tips[n] = value;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "content/pack_language.h"   // IsLanguageCode: what "language:" takes
+
 struct SourceProblem {
     std::string File;   // file name inside the source folder
     int Line = 0;       // from 1; 0 for the file as a whole
@@ -34,7 +36,7 @@ struct PackSource {
     std::string Version = "1";
     int Lives = 3;
     std::string Picture = "badge";   // maths, science, geography or badge
-    std::string Language;            // a language code ("pl"), or "" when the pack does not say
+    std::string Language;            // "language:", a code such as "fr"; "" when not given
     std::string Tips[6];             // 1..5
     bool TipGiven[6] = {};           // 1..5: pack.txt has the tip's line (the build fills the others)
     std::vector<unsigned char> Settings;    // pack.txt as written
@@ -57,7 +59,8 @@ RevisionSource ReadRevisionPage(const std::vector<unsigned char>& bytes, const s
 RevisionSource ParseRevisionPage(const std::string& text, const std::string& fileName,
                                  std::vector<SourceProblem>& problems);
 
-// The pack's two text files in the game's form: Windows-1252, CRLF line ends. The descriptor
-// has the eight lines the game reads, then "Language=<code>" when the pack gives its language.
+// The pack's two text files in the game's form: Windows-1252, CRLF line ends. A pack that
+// gives its language keeps it as a ninth line of QBA.ini ("Language=fr"), past the eight the
+// game reads, for the lists of subjects.
 std::string DescriptorFileText(const PackSource& pack);
 std::string QuestionFileText(const PackSource& pack);
