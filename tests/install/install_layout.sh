@@ -126,7 +126,7 @@ grep -q 'short_row.ods: sheet "Sums", row 3: error: ' "$WORK/out.txt" || { cat "
 "$TOOL" install "$SHEETS/capitals.xlsx" --name capitals > "$WORK/out.txt" 2>&1 || { cat "$WORK/out.txt"; fail "the spreadsheet was not installed"; }
 grep -q 'capitals.xlsx: sheet "Questions": warning: only 8 questions' "$WORK/out.txt" || { cat "$WORK/out.txt"; fail "the spreadsheet's warning is missing"; }
 [ -f "$XDG_DATA_HOME/quillbrook/subjects/capitals/revis05.png" ] || fail "the spreadsheet's pack was not copied"
-"$TOOL" list | grep -qE "^capitals +Capitals of Europe +yours$" || fail "list misses the spreadsheet's pack"
+"$TOOL" list | grep -qE "^capitals +Capitals of Europe +- +yours$" || fail "list misses the spreadsheet's pack"
 "$TOOL" remove capitals > /dev/null 2>&1 || fail "the spreadsheet's pack could not be removed"
 
 "$TOOL" remove science > "$WORK/out.txt" 2>&1 && fail "a pack of the game was removed"
