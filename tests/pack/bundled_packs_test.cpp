@@ -20,6 +20,10 @@
 #include "content/question_bank.h"
 #include "content/subject_content.h"
 #include "content/text_lines.h"
+#include "pack_check.h"
+#include "platform/fake/fake_platform.h"
+#include "render/font.h"
+#include "render/text.h"
 
 namespace {
 
@@ -158,6 +162,50 @@ TEST_P(BundledPack, EachHeaderNamesItsTopicAsItsRevisionPageIsHeaded) {
     for (int page = 1; page <= 5; ++page) headings[page] = PageHeading(GetParam(), page);
     for (std::size_t i = 0; i < questions.size(); ++i)
         EXPECT_EQ(questions[i].Topic, headings[questions[i].Page]) << "question " << i + 1;
+}
+
+// The signs a sum is written with, in any of the packs' languages.
+bool IsSign(const std::string& word) {
+    for (const char* sign : {"+", "-", "−", "×", "·", ":", "÷", "="})
+        if (word == sign) return true;
+    return false;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < line.size()) {
+        const std::size_t end = std::min(line.find(' ', start), line.size());
+        if (end > start) words.push_back(line.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+TEST_P(BundledPack, NoSumIsBrokenAcrossTheBlackboardsLines) {
+    std::vector<Question> questions = ReadPack(GetParam());
+    ASSERT_FALSE(questions.empty());
+    FakePlatformReset();
+    ResetFonts();
+    ASSERT_NE(LoadFont(MainFont, std::string(QB_GAME_DIR) + "/Helv20.tf"), nullptr);
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        // The lines as the panel settles on them: the wrap marks its breaks with ";".
+        std::string text = questions[i].Text;
+        for (int frame = 0; frame < 16; ++frame)
+            text = DrawTextWrapped(MainFont, BoardTextX, BoardTextY, text, BoardTextWidth, 255, 0xFFFFFF, BoardTextScale,
+                                   FontDefault);
+        std::vector<std::vector<std::string>> lines;
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find(';', start), text.size());
+            lines.push_back(Words(text.substr(start, end - start)));
+            start = end + 1;
+        }
+        for (std::size_t k = 1; k < lines.size(); ++k) {
+            if (lines[k - 1].empty() || lines[k].empty()) continue;
+            EXPECT_FALSE(IsSign(lines[k - 1].back()) || IsSign(lines[k].front()))
+                << "question " << i + 1 << " breaks a sum: " << text;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, BundledPack, ::testing::ValuesIn(PackNames()),
