@@ -29,6 +29,8 @@ TEST(RevisionLayout, SumsAndNumbersWithTheirUnitsStayOnOneLine) {
         {"A missing number? 7 + ? = 10 is the same as 10 - 7 = 3.", "7 + ? = 10"},
         {"Times and share: 3 × 4 = 12 and 12 ÷ 4 = 3 in the same family.", "12 ÷ 4 = 3"},
         {"With the real minus sign, 15 − 6 = 9 as well.", "15 − 6 = 9"},
+        {"In Polish schools: 3 · 8 = 24 and 24 : 8 = 3, a family of sums.", "3 · 8 = 24"},
+        {"In Polish schools: 3 · 8 = 24 and 24 : 8 = 3, a family of sums.", "24 : 8 = 3,"},
         {"Water freezes into ice at 0 °C and boils at 100 °C.", "100 °C."},
         {"Water freezes into ice at 0 °C and boils at 100 °C.", "0 °C"},
     };

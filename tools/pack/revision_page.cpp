@@ -36,7 +36,9 @@ const char* const NoBreakSpace = "\xC2\xA0";
 const char* const WordJoiner = "\xE2\x81\xA0";
 
 bool IsSign(const std::string& word) {
-    for (const char* sign : {"+", "-", "\xE2\x88\x92" /* − */, "\xC3\x97" /* × */, "\xC3\xB7" /* ÷ */, "="})
+    // "·" and ":" are times and sharing as many countries' schools write them.
+    for (const char* sign : {"+", "-", "\xE2\x88\x92" /* − */, "\xC3\x97" /* × */, "\xC2\xB7" /* · */,
+                             "\xC3\xB7" /* ÷ */, ":", "="})
         if (word == sign) return true;
     return false;
 }
