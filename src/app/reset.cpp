@@ -11,6 +11,7 @@
 #include "render/font.h"
 #include "render/pointer.h"
 #include "content/subject_content.h"
+#include "language/language.h"
 #include "launcher/startup_window.h"
 #include "games/coffins.h"
 #include "games/boat.h"
@@ -42,6 +43,7 @@ void ResetGameState() {
     QuitRequested = 0;
     ResetSubjectContent();
     ResetStartupWindow();
+    ResetLanguage();
     ResetScreens();
     ResetHub();
     ResetRounds();

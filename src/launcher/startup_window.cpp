@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/native_window.h"
+#include "platform/translation.h"
 #include "quiz/notepad.h"
 
 int StartChoice = StartClosed;
@@ -27,19 +28,19 @@ struct ControlPlace {
 // In StartupControl order: creation order is the control's number and its tab order.
 const ControlPlace StartupControls[StartupControlCount] = {
     {NativePicture, 0, 0, 418, 78, ""},
-    {NativeGroupFrame, 5, 85, 410, 145, "Startup Options"},
-    {NativeOptionButton, 140, 105, 85, 20, "Windowed"},
-    {NativeOptionButton, 240, 105, 85, 20, "Full-Screen"},
-    {NativeSunkenLabel, 10, 105, 125, 20, "Video Mode"},
-    {NativeSunkenLabel, 10, 130, 125, 20, "Sound and Music"},
-    {NativeCheckBox, 140, 130, 150, 20, "Mute Audio"},
-    {NativeSunkenLabel, 10, 155, 125, 20, "Student's Name"},
+    {NativeGroupFrame, 5, 85, 410, 145, N_("Startup Options")},
+    {NativeOptionButton, 140, 105, 85, 20, N_("Windowed")},
+    {NativeOptionButton, 240, 105, 85, 20, N_("Full-Screen")},
+    {NativeSunkenLabel, 10, 105, 125, 20, N_("Video Mode")},
+    {NativeSunkenLabel, 10, 130, 125, 20, N_("Sound and Music")},
+    {NativeCheckBox, 140, 130, 150, 20, N_("Mute Audio")},
+    {NativeSunkenLabel, 10, 155, 125, 20, N_("Student's Name")},
     {NativeTextField, 140, 155, 270, 20, ""},
-    {NativeCheckBox, 10, 180, 200, 20, "Let the student enter their own name"},
-    {NativePushButton, 320, 235, 95, 30, "Start >>"},
-    {NativeCheckBox, 10, 205, 225, 20, "Remember these settings"},
-    {NativePushButton, 250, 235, 65, 30, "Quit"},
-    {NativePushButton, 105, 235, 140, 30, "More Subjects Online"},
+    {NativeCheckBox, 10, 180, 200, 20, N_("Let the student enter their own name")},
+    {NativePushButton, 320, 235, 95, 30, N_("Start >>")},
+    {NativeCheckBox, 10, 205, 225, 20, N_("Remember these settings")},
+    {NativePushButton, 250, 235, 65, 30, N_("Quit")},
+    {NativePushButton, 105, 235, 140, 30, N_("More Subjects Online")},
 };
 
 struct ToolTip {
@@ -48,14 +49,14 @@ struct ToolTip {
 };
 
 const ToolTip StartupToolTips[] = {
-    {StartButton, "Click to start the program."},
-    {QuitButton, "Click to close the application."},
-    {MoreSubjectsButton, "Go online to get more subjects in this series."},
-    {RememberBox, "Tick this box to remember these settings next time."},
-    {OwnNameBox, "Tick this box and the student will be prompted to enter their own name."},
-    {MuteAudioBox, "Tick this box to mute all sound effects and music."},
-    {FullScreenOption, "Click this to run fullscreen."},
-    {WindowedOption, "Click this to run in a window."},
+    {StartButton, N_("Click to start the program.")},
+    {QuitButton, N_("Click to close the application.")},
+    {MoreSubjectsButton, N_("Go online to get more subjects in this series.")},
+    {RememberBox, N_("Tick this box to remember these settings next time.")},
+    {OwnNameBox, N_("Tick this box and the student will be prompted to enter their own name.")},
+    {MuteAudioBox, N_("Tick this box to mute all sound effects and music.")},
+    {FullScreenOption, N_("Click this to run fullscreen.")},
+    {WindowedOption, N_("Click this to run in a window.")},
 };
 
 // The page about subject packs is installed beside the game; without it, or without a
@@ -85,8 +86,9 @@ void SetControlFontStyle(int control, int bold, int italic, int underline, int s
 }
 
 void BuildStartupWindow() {
-    if (!OpenNativeWindow("Quillbrook Learning Rizizer - Parent & Teachers Panel", 418, 271)) return;
-    for (const ControlPlace& c : StartupControls) AddNativeControl(c.kind, c.x, c.y, c.width, c.height, c.text);
+    if (!OpenNativeWindow(_("Quillbrook Learning Rizizer - Parent & Teachers Panel"), 418, 271)) return;
+    for (const ControlPlace& c : StartupControls)
+        AddNativeControl(c.kind, c.x, c.y, c.width, c.height, *c.text ? Translate(c.text) : "");
     if (StartupBanner.rgba.empty()) DecodeStartupBanner();
     SetNativeControlPicture(BannerPicture, StartupBanner);
 
@@ -97,7 +99,7 @@ void BuildStartupWindow() {
     SetNativeControlState(RememberBox, 1);
     EnableNativeControl(NameField, false);
     SetControlFontStyle(StartButton, 1, 0, 0, 0);
-    for (const ToolTip& tip : StartupToolTips) SetNativeToolTip(tip.control, tip.text);
+    for (const ToolTip& tip : StartupToolTips) SetNativeToolTip(tip.control, Translate(tip.text));
 
     ReadPreferences();
 }

@@ -61,7 +61,7 @@ void EnterScreen(int n) {
     }
 
     if (n >= 1 && n <= 5 && TipSeen[n] == 0) {
-        ShowTip(TipPicture[n], TipPictureSize[n], TipText[n]);
+        ShowTip(TipPicture[n], TipPictureSize[n], TipFor(n));
         TipSeen[n] = 1;
     }
 }

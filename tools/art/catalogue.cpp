@@ -126,5 +126,13 @@ std::vector<ArtEntry> ArtCatalogue() {
   add("wand.png", 128, 128, 12, Shown::Normal, wand);
   add("shad_wand.png", 128, 128, 4, Shown::Multiply, [wand] { return ShadowOf(wand(), 3, 0.45); });
   add("shard_wood.png", 80, 80, 12, Shown::Normal, DrawWoodShard);
+
+  // The pictures that carry words (the blackboard's chalk letters too).
+  for (ArtEntry& e : list) {
+    for (const char* file : {"blackboard.png", "wrong.png", "correct.png", "oops.png", "HUD_opt2.png", "name.png",
+                             "results_aa.png", "results_a.png", "results_b.png", "results_c.png", "results_f.png",
+                             "exit.png", "game1.png", "game2.png", "game3.png", "game4.png", "game5.png", "game6.png"})
+      if (e.file == file) e.lettered = true;
+  }
   return list;
 }

@@ -15,12 +15,16 @@ struct FakeControl {
     std::string toolTip;
     NativeFont font;
     int pictureWidth = 0, pictureHeight = 0;   // 0 x 0 until a picture is set
+    std::vector<std::string> choices;          // a choice list's entries
 };
 
 // Scripted user actions, taken one by one by WaitNativeEvent. A click on a disabled control
 // or on one that reports no clicks (picture, frame, label, text field) is lost, as on screen.
 void FakeClickControl(int control);
 void FakeTypeText(int control, const std::string& text);   // appended; lost when the field is disabled
+// Chooses entry number `entry` of a choice list, as picking it in the drop-down would; choosing
+// the entry already chosen, or one the list does not have, causes no event.
+void FakeChooseEntry(int control, int entry);
 void FakeUseCloseBox();
 // True when WaitNativeEvent found the script empty and answered with the close event.
 bool FakeNativeScriptRanOut();

@@ -2,6 +2,7 @@
 // keys before each frame, and read back every drawing and sound call.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,12 @@ struct RecordedMessage {
 std::vector<RecordedMessage>& FakeMessages();
 std::vector<std::string>& FakeOpenedAddresses();
 void FakeSetProfileFolder(const std::string& folder);
+
+// ---- translation ----
+// The texts of one language, text as written -> translated; without one, texts stay as written.
+void FakeSetCatalogue(const std::string& code, const std::map<std::string, std::string>& texts);
+const std::string& FakeTranslationLanguage();   // "en" until SetTranslationLanguage
+const std::string& FakeCatalogueFolder();       // as StartTranslation was given it
 
 // Puts every fake back as it was when the process started.
 void FakePlatformReset();

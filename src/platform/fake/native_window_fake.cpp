@@ -12,9 +12,10 @@
 
 namespace {
 struct ScriptStep {
-    enum Kind { Click, Type, Close } kind = Click;
+    enum Kind { Click, Type, Choose, Close } kind = Click;
     int control = 0;
     std::string text;
+    int entry = 0;
 };
 
 std::deque<ScriptStep> Script;
@@ -49,6 +50,11 @@ void ResetFakeNativeWindow() {
 
 void FakeClickControl(int control) { Script.push_back({ScriptStep::Click, control, {}}); }
 void FakeTypeText(int control, const std::string& text) { Script.push_back({ScriptStep::Type, control, text}); }
+void FakeChooseEntry(int control, int entry) {
+    ScriptStep step{ScriptStep::Choose, control, {}};
+    step.entry = entry;
+    Script.push_back(step);
+}
 void FakeUseCloseBox() { Script.push_back({ScriptStep::Close, 0, {}}); }
 bool FakeNativeScriptRanOut() { return ScriptRanOut; }
 void FakeFailNativeWindow(bool fail) { FailOpen = fail; }
@@ -80,12 +86,16 @@ int AddNativeControl(NativeControlKind kind, int x, int y, int width, int height
     control.width = width;
     control.height = height;
     control.text = text;
+    if (kind == NativeChoiceList) control.state = -1;   // nothing chosen until it has entries
     Controls.push_back(control);
     return static_cast<int>(Controls.size()) - 1;
 }
 
 void SetNativeControlState(int control, int state) {
-    if (FakeControl* c = Find(control)) c->state = state != 0 ? 1 : 0;
+    FakeControl* c = Find(control);
+    if (!c) return;
+    if (c->kind == NativeChoiceList) c->state = state >= 0 && state < static_cast<int>(c->choices.size()) ? state : -1;
+    else c->state = state != 0 ? 1 : 0;
 }
 
 int NativeControlState(int control) {
@@ -119,6 +129,17 @@ void SetNativeControlFont(int control, const NativeFont& font) {
     if (FakeControl* c = Find(control)) c->font = font;
 }
 
+void SetNativeChoices(int control, const std::vector<std::string>& entries) {
+    FakeControl* c = Find(control);
+    if (!c || c->kind != NativeChoiceList) return;
+    c->choices = entries;
+    if (c->state >= static_cast<int>(entries.size())) c->state = -1;
+}
+
+void SetNativeWindowCaption(const std::string& caption) {
+    if (Open) Caption = caption;
+}
+
 void SetNativeControlPicture(int control, const Image& picture) {
     if (FakeControl* c = Find(control)) {
         c->pictureWidth = picture.width;
@@ -140,6 +161,13 @@ int WaitNativeEvent() {
         if (step.kind == ScriptStep::Type) {
             if (c->kind == NativeTextField) c->text += step.text;
             continue;
+        }
+        if (step.kind == ScriptStep::Choose) {
+            if (c->kind != NativeChoiceList || step.entry == c->state || step.entry < 0 ||
+                step.entry >= static_cast<int>(c->choices.size()))
+                continue;
+            c->state = step.entry;
+            return step.control;
         }
         if (!ReportsClicks(c->kind)) continue;
         if (c->kind == NativeCheckBox) c->state = 1 - c->state;

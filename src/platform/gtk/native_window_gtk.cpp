@@ -40,6 +40,7 @@ const char* const WindowStyle = R"(
 .qb-options button { min-height: 0; min-width: 0; padding: 0 4px; }
 .qb-options entry { min-height: 0; min-width: 0; padding: 0 4px; }
 .qb-options checkbutton, .qb-options radiobutton { min-height: 0; padding: 0; }
+.qb-options combobox button { min-height: 0; min-width: 0; padding: 0 4px; }
 .qb-options checkbutton check, .qb-options radiobutton radio { margin: 0 4px 0 0; }
 .qb-options frame.qb-sunken > border {
     border-style: solid; border-width: 1px; border-radius: 0;
@@ -91,6 +92,12 @@ void OnClicked(GtkWidget* widget, gpointer number) {
     if (Quiet > 0) return;
     // Selecting one option button also "clicks" the one it deselects; only the new choice counts.
     if (GTK_IS_RADIO_BUTTON(widget) && !gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(widget))) return;
+    Events.push_back(GPOINTER_TO_INT(number));
+}
+
+// A choice list reports the user's choice; the game's own changes are quiet.
+void OnChanged(GtkWidget*, gpointer number) {
+    if (Quiet > 0) return;
     Events.push_back(GPOINTER_TO_INT(number));
 }
 
@@ -222,6 +229,17 @@ int AddNativeControl(NativeControlKind kind, int x, int y, int width, int height
         c.inner = gtk_bin_get_child(GTK_BIN(c.outer));
         clickable = true;
         break;
+    case NativeChoiceList:
+        c.outer = c.inner = gtk_combo_box_text_new();
+        {
+            // An entry wider than the box is cut short rather than widening the box over its neighbours.
+            GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(c.outer));
+            for (GList* cell = cells; cell; cell = cell->next)
+                g_object_set(cell->data, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
+            g_list_free(cells);
+        }
+        g_signal_connect(c.outer, "changed", G_CALLBACK(OnChanged), GINT_TO_POINTER(number));
+        break;
     }
     if (kind != NativePicture) gtk_widget_set_size_request(c.outer, width, height);
     if (clickable) g_signal_connect(c.outer, "clicked", G_CALLBACK(OnClicked), GINT_TO_POINTER(number));
@@ -232,16 +250,38 @@ int AddNativeControl(NativeControlKind kind, int x, int y, int width, int height
 
 void SetNativeControlState(int control, int state) {
     Control* c = Find(control);
-    if (!c || !GTK_IS_TOGGLE_BUTTON(c->outer)) return;
+    if (!c) return;
     ++Quiet;
-    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c->outer), state != 0);
+    if (GTK_IS_COMBO_BOX(c->outer)) {
+        const int count = gtk_tree_model_iter_n_children(gtk_combo_box_get_model(GTK_COMBO_BOX(c->outer)), nullptr);
+        gtk_combo_box_set_active(GTK_COMBO_BOX(c->outer), state >= 0 && state < count ? state : -1);
+    } else if (GTK_IS_TOGGLE_BUTTON(c->outer)) {
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c->outer), state != 0);
+    }
     --Quiet;
 }
 
 int NativeControlState(int control) {
     Control* c = Find(control);
+    if (c && GTK_IS_COMBO_BOX(c->outer)) return gtk_combo_box_get_active(GTK_COMBO_BOX(c->outer));
     if (!c || !GTK_IS_TOGGLE_BUTTON(c->outer)) return 0;
     return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(c->outer)) ? 1 : 0;
+}
+
+void SetNativeChoices(int control, const std::vector<std::string>& entries) {
+    Control* c = Find(control);
+    if (!c || !GTK_IS_COMBO_BOX_TEXT(c->outer)) return;
+    ++Quiet;
+    const int chosen = gtk_combo_box_get_active(GTK_COMBO_BOX(c->outer));
+    gtk_combo_box_text_remove_all(GTK_COMBO_BOX_TEXT(c->outer));
+    for (const std::string& entry : entries)
+        gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(c->outer), ToUtf8(entry).c_str());
+    gtk_combo_box_set_active(GTK_COMBO_BOX(c->outer), chosen < static_cast<int>(entries.size()) ? chosen : -1);
+    --Quiet;
+}
+
+void SetNativeWindowCaption(const std::string& caption) {
+    if (Window) gtk_window_set_title(GTK_WINDOW(Window), ToUtf8(caption).c_str());
 }
 
 void SetNativeControlText(int control, const std::string& text) {
