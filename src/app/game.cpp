@@ -17,6 +17,7 @@
 #include "games/particles.h"
 #include "language/fill_in.h"
 #include "language/language.h"
+#include "launcher/preferences.h"
 #include "launcher/startup_window.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -185,7 +186,7 @@ void ShutDownGame() {
 
 void StartLanguage() {
     StartTranslation(CatalogueFolder());
-    UseLanguage("");
+    UseLanguage(RememberedLanguage());
 }
 
 bool BeginGame(const std::vector<std::string>& arguments) {

@@ -13,6 +13,7 @@
 #include "content/subject_content.h"
 #include "language/language.h"
 #include "launcher/startup_window.h"
+#include "games/answer_marks.h"
 #include "games/coffins.h"
 #include "games/boat.h"
 #include "games/jumper.h"
@@ -53,6 +54,7 @@ void ResetGameState() {
     ResetTip();
     ResetEffects();
     ResetTokens();
+    ResetAnswerMarks();
     ResetShots();
     ResetRipples();
     ResetPlayer();

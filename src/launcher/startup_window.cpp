@@ -3,9 +3,12 @@
 #include "launcher/startup_window.h"
 
 #include <string>
+#include <vector>
 
 #include "app/screen.h"
 #include "app/sound_control.h"
+#include "games/answer_marks.h"
+#include "language/language.h"
 #include "launcher/banner.h"
 #include "launcher/preferences.h"
 #include "platform/clock.h"
@@ -41,6 +44,12 @@ const ControlPlace StartupControls[StartupControlCount] = {
     {NativeCheckBox, 10, 205, 225, 20, N_("Remember these settings")},
     {NativePushButton, 250, 235, 65, 30, N_("Quit")},
     {NativePushButton, 105, 235, 140, 30, N_("More Subjects Online")},
+    // Beside the name box, in the frame's free right half: the first fourteen controls keep
+    // their places, so the window keeps its size.
+    {NativeCheckBox, 215, 180, 195, 20, N_("Show numbers on the answers")},
+    // The language, in the frame's last free place, right of "Remember these settings".
+    {NativeSunkenLabel, 240, 205, 60, 20, N_("Language")},
+    {NativeChoiceList, 305, 205, 105, 20, ""},
 };
 
 struct ToolTip {
@@ -57,7 +66,18 @@ const ToolTip StartupToolTips[] = {
     {MuteAudioBox, N_("Tick this box to mute all sound effects and music.")},
     {FullScreenOption, N_("Click this to run fullscreen.")},
     {WindowedOption, N_("Click this to run in a window.")},
+    {AnswerMarksBox, N_("Tick this box to show the numbers 1 to 4 of the answer buttons on the gems in the games.")},
+    {LanguageList, N_("Choose the language of the game's words and pictures. Automatic takes the computer's language.")},
 };
+
+const char* const WindowCaption = N_("Quillbrook Learning Rizizer - Parent & Teachers Panel");
+
+std::vector<std::string> LanguageEntries() {
+    // TRANSLATORS: the first entry of the language list: the language the computer is set to.
+    std::vector<std::string> entries = {_("Automatic")};
+    for (const GameLanguage& language : GameLanguages) entries.push_back(language.ownName);
+    return entries;
+}
 
 // The page about subject packs is installed beside the game; without it, or without a
 // browser, the button quietly does nothing.
@@ -85,8 +105,26 @@ void SetControlFontStyle(int control, int bold, int italic, int underline, int s
     SetNativeControlFont(control, font);
 }
 
+int LanguageEntry(const std::string& code) {
+    for (int i = 0; i < GameLanguageCount; ++i)
+        if (code == GameLanguages[i].code) return i + 1;
+    return 0;
+}
+
+std::string LanguageOfEntry(int entry) {
+    return entry >= 1 && entry <= GameLanguageCount ? GameLanguages[entry - 1].code : "";
+}
+
+void LabelStartupWindow() {
+    SetNativeWindowCaption(Translate(WindowCaption));
+    for (int n = 0; n < StartupControlCount; ++n)
+        if (*StartupControls[n].text) SetNativeControlText(n, Translate(StartupControls[n].text));
+    for (const ToolTip& tip : StartupToolTips) SetNativeToolTip(tip.control, Translate(tip.text));
+    SetNativeChoices(LanguageList, LanguageEntries());
+}
+
 void BuildStartupWindow() {
-    if (!OpenNativeWindow(_("Quillbrook Learning Rizizer - Parent & Teachers Panel"), 418, 271)) return;
+    if (!OpenNativeWindow(Translate(WindowCaption), 418, 271)) return;
     for (const ControlPlace& c : StartupControls)
         AddNativeControl(c.kind, c.x, c.y, c.width, c.height, *c.text ? Translate(c.text) : "");
     if (StartupBanner.rgba.empty()) DecodeStartupBanner();
@@ -97,9 +135,12 @@ void BuildStartupWindow() {
     SetNativeControlState(MuteAudioBox, 0);
     SetNativeControlState(OwnNameBox, 1);
     SetNativeControlState(RememberBox, 1);
+    SetNativeControlState(AnswerMarksBox, 1);
     EnableNativeControl(NameField, false);
     SetControlFontStyle(StartButton, 1, 0, 0, 0);
     for (const ToolTip& tip : StartupToolTips) SetNativeToolTip(tip.control, Translate(tip.text));
+    SetNativeChoices(LanguageList, LanguageEntries());
+    SetNativeControlState(LanguageList, LanguageEntry(LanguageChoice));
 
     ReadPreferences();
 }
@@ -131,6 +172,11 @@ int RunStartupWindow() {
         case StartButton: StartChoice = StartGame; break;
         case QuitButton: StartChoice = StartQuit; break;
         case MoreSubjectsButton: OpenSubjectsPage(); break;
+        case LanguageList:
+            // The parent sees the new language at once, in this window first.
+            UseLanguage(LanguageOfEntry(NativeControlState(LanguageList)));
+            LabelStartupWindow();
+            break;
         default: break;
         }
         if (StartChoice > StartClosed) break;
@@ -141,6 +187,8 @@ int RunStartupWindow() {
         Windowed = NativeControlState(WindowedOption);
         SetMute(NativeControlState(MuteAudioBox));
         StudentName = NativeControlText(NameField);
+        ShowAnswerMarks = NativeControlState(AnswerMarksBox);
+        UseLanguage(LanguageOfEntry(NativeControlState(LanguageList)));
         if (NativeControlState(RememberBox)) WritePreferences();
         CloseNativeWindow();
     }

@@ -5,6 +5,7 @@
 #include <pango/pangocairo.h>
 
 #include <string>
+#include <vector>
 
 #include "app/reset.h"
 #include "language/language.h"
@@ -35,7 +36,8 @@ int TextWidth(const std::string& text, bool bold) {
 }
 
 // What a control takes beside its text: the tick or the round option mark and its gap, a
-// button's padding and border, a sunken label's border and margin, a frame's corners.
+// button's padding and border, a sunken label's border and margin, a frame's corners, a
+// drop-down list's arrow button.
 int Chrome(NativeControlKind kind) {
     switch (kind) {
         case NativeCheckBox:
@@ -62,9 +64,12 @@ TEST(OptionsWindowFit, EveryLabelFitsItsBoxInEveryLanguage) {
         UseLanguage(language.code);
         BuildStartupWindow();
         for (const FakeControl& c : FakeNativeControls()) {
-            if (c.text.empty() || c.kind == NativeTextField) continue;
-            const int width = TextWidth(c.text, c.font.weight >= 700) + Chrome(c.kind);
-            EXPECT_LE(width, c.width) << "\"" << c.text << "\" needs " << width << " pixels";
+            std::vector<std::string> texts = c.choices;
+            if (!c.text.empty() && c.kind != NativeTextField) texts.push_back(c.text);
+            for (const std::string& text : texts) {
+                const int width = TextWidth(text, c.font.weight >= 700) + Chrome(c.kind);
+                EXPECT_LE(width, c.width) << "\"" << text << "\" needs " << width << " pixels";
+            }
         }
     }
     UseLanguage("en");

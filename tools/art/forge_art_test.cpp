@@ -125,7 +125,7 @@ TEST(Catalogue, NamesAreUniqueAndModesAreTheGames) {
     EXPECT_TRUE(e.loadMode == 4 || e.loadMode == 12) << e.file;
     EXPECT_EQ(e.file.substr(e.file.size() - 4), ".png") << e.file;
   }
-  EXPECT_EQ(names.size(), 122u);
+  EXPECT_EQ(names.size(), 126u);
 }
 }  // namespace
 
