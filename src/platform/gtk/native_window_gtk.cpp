@@ -232,10 +232,11 @@ int AddNativeControl(NativeControlKind kind, int x, int y, int width, int height
     case NativeChoiceList:
         c.outer = c.inner = gtk_combo_box_text_new();
         {
-            // An entry wider than the box is cut short rather than widening the box over its neighbours.
+            // The box's width decides, not the longest entry's: an entry wider than the box is cut
+            // short rather than widening the box, and the window, over its neighbours.
             GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(c.outer));
             for (GList* cell = cells; cell; cell = cell->next)
-                g_object_set(cell->data, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
+                g_object_set(cell->data, "ellipsize", PANGO_ELLIPSIZE_END, "max-width-chars", 1, nullptr);
             g_list_free(cells);
         }
         g_signal_connect(c.outer, "changed", G_CALLBACK(OnChanged), GINT_TO_POINTER(number));
