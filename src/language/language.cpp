@@ -22,6 +22,16 @@ bool IsGameLanguage(const std::string& code) {
     return false;
 }
 
+int LanguageEntry(const std::string& code) {
+    for (int i = 0; i < GameLanguageCount; ++i)
+        if (code == GameLanguages[i].code) return i + 1;
+    return 0;
+}
+
+std::string LanguageOfEntry(int entry) {
+    return entry >= 1 && entry <= GameLanguageCount ? GameLanguages[entry - 1].code : "";
+}
+
 std::string LanguageFromEnvironment() {
     for (const std::string& wanted : WantedLanguages()) {
         // "pt_BR.UTF-8@euro": the language is the part before the country, codeset and variant.

@@ -16,6 +16,11 @@ extern std::string LanguageChoice;  // "" = automatic (from the environment), or
 extern std::string Language;        // the language in use: "en" when nothing else fits
 
 bool IsGameLanguage(const std::string& code);
+// The options window's language list: entry 0 is Automatic, then GameLanguages in order.
+// The entry that stands for a code ("" for Automatic, or a code the game lacks: 0), and the
+// code an entry stands for ("" for Automatic or a number outside the list).
+int LanguageEntry(const std::string& code);
+std::string LanguageOfEntry(int entry);
 // The first language the environment asks for that the game speaks; "en" when none.
 std::string LanguageFromEnvironment();
 // Sets LanguageChoice and the language in use; a code the game does not speak counts as "".

@@ -105,16 +105,6 @@ void SetControlFontStyle(int control, int bold, int italic, int underline, int s
     SetNativeControlFont(control, font);
 }
 
-int LanguageEntry(const std::string& code) {
-    for (int i = 0; i < GameLanguageCount; ++i)
-        if (code == GameLanguages[i].code) return i + 1;
-    return 0;
-}
-
-std::string LanguageOfEntry(int entry) {
-    return entry >= 1 && entry <= GameLanguageCount ? GameLanguages[entry - 1].code : "";
-}
-
 void LabelStartupWindow() {
     SetNativeWindowCaption(Translate(WindowCaption));
     for (int n = 0; n < StartupControlCount; ++n)

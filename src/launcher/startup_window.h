@@ -28,10 +28,7 @@ int RunStartupWindow();
 void BuildStartupWindow();
 // Writes every text of the open window (caption, labels, tool tips) in the language in use.
 void LabelStartupWindow();
-// The language list's entries: "Automatic", then every language in its own name; the entry
-// that stands for a language code ("" for Automatic) and the code an entry stands for.
-int LanguageEntry(const std::string& code);
-std::string LanguageOfEntry(int entry);
+
 // A new font for the control from its current one: bold 1 makes it weight 700, 0 keeps its weight.
 void SetControlFontStyle(int control, int bold, int italic, int underline, int strikeOut);
 void ResetStartupWindow();

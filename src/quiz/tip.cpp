@@ -90,6 +90,8 @@ void DrawBubbleContents() {
 
 }  // namespace
 
+const char* GameTipText(int game) { return game >= 1 && game <= 5 ? GameTips[game] : ""; }
+
 std::string TipFor(int game) {
     if (game < 1 || game > 5) return std::string();
     for (int n = 1; n <= 5; ++n)
