@@ -8,6 +8,7 @@
 #include "app/screen.h"
 #include "app/sound_control.h"
 #include "games/answer_marks.h"
+#include "language/fill_in.h"
 #include "language/language.h"
 #include "launcher/banner.h"
 #include "launcher/preferences.h"
@@ -79,11 +80,16 @@ std::vector<std::string> LanguageEntries() {
     return entries;
 }
 
-// The page about subject packs is installed beside the game; without it, or without a
-// browser, the button quietly does nothing.
+// The page about subject packs is installed beside the game; without it the button quietly
+// does nothing. When no browser opens it, the parent is told where it is, to open it by hand.
 void OpenSubjectsPage() {
-    std::string address = LocalFileAddress(ResolveGamePath("docs\\subjects.html"));
-    if (!address.empty()) OpenWebAddress(address);
+    const std::string page = ResolveGamePath("docs\\subjects.html");
+    const std::string address = LocalFileAddress(page);
+    if (address.empty() || OpenWebAddress(address)) return;
+    ShowMessageBox(_("More Subjects Online"),
+                   FillIn(_("No web browser could open the page about more subjects. You can open it yourself; it "
+                            "is here:\n%s"),
+                          {page}));
 }
 }  // namespace
 

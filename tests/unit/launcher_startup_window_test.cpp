@@ -195,6 +195,22 @@ TEST_F(StartupWindowTest, MoreSubjectsOnlineOpensThePageAndKeepsTheWindow) {
     EXPECT_TRUE(FakeMessages().empty());
 }
 
+// Where no browser opens the page, a message says where it is, and the window runs on.
+TEST_F(StartupWindowTest, MoreSubjectsOnlineWithoutABrowserSaysWhereThePageIs) {
+    SetWorkingFolder(Folder);
+    std::filesystem::create_directory(Folder + "/docs");
+    std::ofstream(Folder + "/docs/subjects.html") << "<html></html>";
+    FakeSetBrowserAvailable(false);
+    FakeClickControl(MoreSubjectsButton);
+    FakeClickControl(StartButton);
+    EXPECT_EQ(RunStartupWindow(), StartGame);
+    EXPECT_EQ(FakeOpenedAddresses(), (std::vector<std::string>{"file://" + Folder + "/docs/subjects.html"}));
+    ASSERT_EQ(FakeMessages().size(), 1u);
+    EXPECT_EQ(FakeMessages()[0].title, "More Subjects Online");
+    EXPECT_NE(FakeMessages()[0].text.find("No web browser could open"), std::string::npos) << FakeMessages()[0].text;
+    EXPECT_NE(FakeMessages()[0].text.find(Folder + "/docs/subjects.html"), std::string::npos) << FakeMessages()[0].text;
+}
+
 // Without a display there is no window: nothing is applied or written, and the game ends.
 TEST_F(StartupWindowTest, AWindowThatCannotOpenEndsAsClosed) {
     FakeFailNativeWindow(true);

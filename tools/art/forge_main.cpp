@@ -9,6 +9,7 @@
 //   forge_art --icons DIR                   the application icon, DIR/<n>x<n>/apps/quillbrook.png
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "banner.h"
 #include "catalogue.h"
 #include "checks.h"
+#include "clock_check.h"
 #include "icon_art.h"
 #include "lettering.h"
 #include "png_out.h"
@@ -31,19 +33,22 @@ bool MakeDir(const std::string& path) {
 }
 
 // Draws the entries (only the lettered ones when lettered is set) into folder, checking each
-// picture and each lettering on it.
+// picture and each lettering on it: it fits its room, and reads against what lies behind it
+// (the lowest contrast found is kept in lowestLettering).
 bool DrawEntries(const std::vector<ArtEntry>& list, bool lettered, const std::string& folder,
-                 std::vector<ArtEntry>& drawn, std::vector<Pixels>& pics) {
+                 std::vector<ArtEntry>& drawn, std::vector<Pixels>& pics, double& lowestLettering) {
   bool ok = true;
   TakeLetteringFaults();
   for (const ArtEntry& e : list) {
     if (lettered && !e.lettered) continue;
     drawn.push_back(e);
+    KeepLetteringRecord();
     pics.push_back(e.draw());
+    const std::vector<LetteringSample> lettering = TakeLetteringRecord();
     const Pixels& p = pics.back();
     const std::string where = folder.substr(folder.rfind("/graph") + 1) + "/" + e.file;
-    const std::string fault = CheckPicture(e, p);
-    if (!fault.empty()) {
+    for (const std::string& fault : {CheckPicture(e, p), CheckLettering(e, p, lettering)}) {
+      if (fault.empty()) continue;
       std::fprintf(stderr, "forge_art: %s %s\n", where.c_str(), fault.c_str());
       ok = false;
     }
@@ -51,13 +56,16 @@ bool DrawEntries(const std::vector<ArtEntry>& list, bool lettered, const std::st
       std::fprintf(stderr, "forge_art: %s: %s\n", where.c_str(), words.c_str());
       ok = false;
     }
+    for (const LetteringSample& sample : lettering)
+      lowestLettering = std::min(lowestLettering, LetteringContrast(e, p, sample));
     ok = WritePng(folder + "/" + e.file, p, true) && ok;
   }
   return ok;
 }
 
 // Every picture that carries words, lettered again in each language from its catalogue.
-bool ForgeLanguages(const std::string& graph, const std::string& reviewDir, const std::vector<std::string>& languages) {
+bool ForgeLanguages(const std::string& graph, const std::string& reviewDir, const std::vector<std::string>& languages,
+                    double& lowestLettering) {
   bool ok = true;
   for (const std::string& language : languages) {
     const std::string folder = graph + "/" + language;
@@ -69,7 +77,7 @@ bool ForgeLanguages(const std::string& graph, const std::string& reviewDir, cons
     SetWordsLanguage(language);
     std::vector<ArtEntry> drawn;
     std::vector<Pixels> pics;
-    ok = DrawEntries(ArtCatalogue(), true, folder, drawn, pics) && ok;
+    ok = DrawEntries(ArtCatalogue(), true, folder, drawn, pics, lowestLettering) && ok;
     if (!reviewDir.empty() && MakeDir(reviewDir + "/" + language))
       ok = WriteContactSheets(reviewDir + "/" + language, drawn, pics) && ok;
   }
@@ -85,11 +93,21 @@ bool ForgeGame(const std::string& gameDir, const std::string& reviewDir, const s
   }
   std::vector<ArtEntry> list;
   std::vector<Pixels> pics;
-  bool ok = DrawEntries(ArtCatalogue(), false, graph, list, pics);
-  ok = ForgeLanguages(graph, reviewDir, languages) && ok;
+  bool ok = true;
+  double lowestLettering = 1e9;
+  ok = DrawEntries(ArtCatalogue(), false, graph, list, pics, lowestLettering) && ok;
+  ok = ForgeLanguages(graph, reviewDir, languages, lowestLettering) && ok;
+  ArtLibrary art;
+  for (size_t i = 0; i < list.size(); ++i) art[list[i].file] = {&list[i], &pics[i]};
+  if (const std::string fault = CheckCountdownClock(art); !fault.empty()) {
+    std::fprintf(stderr, "forge_art: %s\n", fault.c_str());
+    ok = false;
+  }
+  double lowestClock = 1e9;
+  for (const ClockGround& g : ClockGrounds(art, 0)) lowestClock = std::min(lowestClock, ClockContrast(art, g.frame));
+  std::printf("forge_art: lettering reads at %.1f : 1 or more, the countdown clock at %.1f : 1 or more\n",
+              lowestLettering, lowestClock);
   if (!reviewDir.empty() && MakeDir(reviewDir)) {
-    ArtLibrary art;
-    for (size_t i = 0; i < list.size(); ++i) art[list[i].file] = {&list[i], &pics[i]};
     ok = WriteContactSheets(reviewDir, list, pics) && ok;
     ok = WriteScenePreviews(reviewDir, art) && ok;
   }
@@ -137,7 +155,17 @@ int main(int argc, char** argv) {
   if (!LoadFonts()) return 1;
   const auto start = std::chrono::steady_clock::now();
   bool ok = true;
-  if (!bannerPath.empty()) ok = WritePng(bannerPath, DrawBanner(), false) && ok;
+  if (!bannerPath.empty()) {
+    KeepLetteringRecord();
+    const Pixels banner = DrawBanner();
+    const std::vector<LetteringSample> lettering = TakeLetteringRecord();
+    const ArtEntry entry{"banner.png", banner.width, banner.height, 12, Shown::Normal, nullptr};
+    if (const std::string fault = CheckLettering(entry, banner, lettering); !fault.empty()) {
+      std::fprintf(stderr, "forge_art: the banner %s\n", fault.c_str());
+      ok = false;
+    }
+    ok = WritePng(bannerPath, banner, false) && ok;
+  }
   if (!iconDir.empty()) ok = WriteAppIcons(iconDir) && ok;
   if (!gameDir.empty()) {
     ok = ForgeGame(gameDir, reviewDir, languages) && ok;
