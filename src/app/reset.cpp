@@ -7,6 +7,7 @@
 #include "app/frame.h"
 #include "app/game.h"
 #include "app/keys.h"
+#include "app/subject_choice.h"
 #include "render/blend.h"
 #include "render/font.h"
 #include "render/pointer.h"
@@ -45,6 +46,7 @@ void ResetGameState() {
     ResetSubjectContent();
     ResetStartupWindow();
     ResetLanguage();
+    ResetSubjectChoice();
     ResetScreens();
     ResetHub();
     ResetRounds();

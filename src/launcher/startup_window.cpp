@@ -7,6 +7,7 @@
 
 #include "app/screen.h"
 #include "app/sound_control.h"
+#include "app/subject_choice.h"
 #include "games/answer_marks.h"
 #include "language/fill_in.h"
 #include "language/language.h"
@@ -29,28 +30,36 @@ struct ControlPlace {
     const char* text;
 };
 
-// In StartupControl order: creation order is the control's number and its tab order.
+// The window is wider than the first fourteen controls needed: a title bar must show the whole
+// caption (about 380 pixels of bold title text, with the desktop's buttons beside it).
+constexpr int WindowWidth = 520, WindowHeight = 300;
+
+// In StartupControl order: creation order is the control's number and its tab order. The
+// subject is chosen in the frame's last row, just above "Start >>"; the buttons keep to the
+// window's right edge, with the teacher's tools at the left.
 const ControlPlace StartupControls[StartupControlCount] = {
-    {NativePicture, 0, 0, 418, 78, ""},
-    {NativeGroupFrame, 5, 85, 410, 145, N_("Startup Options")},
+    {NativePicture, 0, 0, 520, 78, ""},
+    {NativeGroupFrame, 5, 85, 510, 170, N_("Startup Options")},
     {NativeOptionButton, 140, 105, 85, 20, N_("Windowed")},
     {NativeOptionButton, 240, 105, 85, 20, N_("Full-Screen")},
     {NativeSunkenLabel, 10, 105, 125, 20, N_("Video Mode")},
     {NativeSunkenLabel, 10, 130, 125, 20, N_("Sound and Music")},
     {NativeCheckBox, 140, 130, 150, 20, N_("Mute Audio")},
     {NativeSunkenLabel, 10, 155, 125, 20, N_("Student's Name")},
-    {NativeTextField, 140, 155, 270, 20, ""},
+    {NativeTextField, 140, 155, 370, 20, ""},
     {NativeCheckBox, 10, 180, 200, 20, N_("Let the student enter their own name")},
-    {NativePushButton, 320, 235, 95, 30, N_("Start >>")},
+    {NativePushButton, 420, 265, 95, 30, N_("Start >>")},
     {NativeCheckBox, 10, 205, 225, 20, N_("Remember these settings")},
-    {NativePushButton, 250, 235, 65, 30, N_("Quit")},
-    {NativePushButton, 105, 235, 140, 30, N_("More Subjects Online")},
-    // Beside the name box, in the frame's free right half: the first fourteen controls keep
-    // their places, so the window keeps its size.
+    {NativePushButton, 350, 265, 65, 30, N_("Quit")},
+    {NativePushButton, 205, 265, 140, 30, N_("More Subjects Online")},
+    // Beside the name box, in the frame's free right half.
     {NativeCheckBox, 215, 180, 195, 20, N_("Show numbers on the answers")},
-    // The language, in the frame's last free place, right of "Remember these settings".
-    {NativeSunkenLabel, 240, 205, 60, 20, N_("Language")},
-    {NativeChoiceList, 305, 205, 105, 20, ""},
+    {NativeSunkenLabel, 10, 230, 125, 20, N_("Subject")},
+    {NativeChoiceList, 140, 230, 370, 20, ""},
+    {NativePushButton, 5, 265, 120, 30, N_("Teacher's Tools")},
+    // The language, right of "Remember these settings".
+    {NativeSunkenLabel, 240, 205, 100, 20, N_("Language")},
+    {NativeChoiceList, 345, 205, 165, 20, ""},
 };
 
 struct ToolTip {
@@ -68,6 +77,8 @@ const ToolTip StartupToolTips[] = {
     {FullScreenOption, N_("Click this to run fullscreen.")},
     {WindowedOption, N_("Click this to run in a window.")},
     {AnswerMarksBox, N_("Tick this box to show the numbers 1 to 4 of the answer buttons on the gems in the games.")},
+    {SubjectList, N_("Choose the subject to play: your own subjects come first, then the game's.")},
+    {TeacherToolsButton, N_("Add your own subjects from a spreadsheet, and see what your students learned.")},
     {LanguageList, N_("Choose the language of the game's words and pictures. Automatic takes the computer's language.")},
 };
 
@@ -91,7 +102,43 @@ void OpenSubjectsPage() {
                             "is here:\n%s"),
                           {page}));
 }
+// Starts the teacher's tools beside this window, which stays open; it lists the subjects
+// again when they end, so one added there can be chosen here at once.
+void OpenTeacherTools() {
+    if (LaunchNativeProgram(TeacherToolsProgram(), {})) return;
+    ShowMessageBox(_("Teacher's Tools"), _("The teacher's tools (quillbrook-teacher) could not be started. They are "
+                                           "installed with the game; reinstalling the game brings them back."));
+}
+
+#ifndef QB_TEACHER_FROM_PROGRAM
+#define QB_TEACHER_FROM_PROGRAM "../bin/quillbrook-teacher"
+#endif
 }  // namespace
+
+int SubjectSwitched = 0;
+
+std::string TeacherToolsProgram() {
+    // Installed, beside the game's own place; in a build, where the build put them.
+    const std::string folder = ProgramFolder();
+    if (!folder.empty() && IsFile(folder + QB_TEACHER_FROM_PROGRAM)) return folder + QB_TEACHER_FROM_PROGRAM;
+#ifdef QB_BUILD_TEACHER
+    if (IsFile(QB_BUILD_TEACHER)) return QB_BUILD_TEACHER;
+#endif
+    return "quillbrook-teacher";
+}
+
+void FillSubjectList() {
+    const int chosen = NativeControlState(SubjectList);
+    const std::string name =
+        chosen >= 0 && chosen < static_cast<int>(SubjectEntries.size()) ? SubjectEntries[chosen].Name : std::string();
+    const bool wasChosen = chosen >= 0;
+    ListSubjectEntries();
+    std::vector<std::string> labels;
+    for (int n = 0; n < static_cast<int>(SubjectEntries.size()); ++n) labels.push_back(SubjectEntryLabel(n));
+    SetNativeChoices(SubjectList, labels);
+    const int again = wasChosen ? FindSubjectEntry(name) : -1;
+    SetNativeControlState(SubjectList, again >= 0 ? again : LoadedSubjectEntry);
+}
 
 void DecodeStartupBanner() {
     if (!DecodePngMemory(BannerPng, BannerPngSize, PictureOwnAlpha, StartupBanner)) {
@@ -120,7 +167,7 @@ void LabelStartupWindow() {
 }
 
 void BuildStartupWindow() {
-    if (!OpenNativeWindow(Translate(WindowCaption), 418, 271)) return;
+    if (!OpenNativeWindow(Translate(WindowCaption), WindowWidth, WindowHeight)) return;
     for (const ControlPlace& c : StartupControls)
         AddNativeControl(c.kind, c.x, c.y, c.width, c.height, *c.text ? Translate(c.text) : "");
     if (StartupBanner.rgba.empty()) DecodeStartupBanner();
@@ -135,17 +182,25 @@ void BuildStartupWindow() {
     EnableNativeControl(NameField, false);
     SetControlFontStyle(StartButton, 1, 0, 0, 0);
     for (const ToolTip& tip : StartupToolTips) SetNativeToolTip(tip.control, Translate(tip.text));
+    FillSubjectList();
     SetNativeChoices(LanguageList, LanguageEntries());
     SetNativeControlState(LanguageList, LanguageEntry(LanguageChoice));
 
     ReadPreferences();
+    // A subject named on the command line is the one chosen, whatever was chosen last time.
+    if (!SubjectArgument.empty()) SetNativeControlState(SubjectList, LoadedSubjectEntry);
 }
 
 int RunStartupWindow() {
     BuildStartupWindow();
     StartChoice = StartClosed;
+    SubjectSwitched = 0;
     for (;;) {
         int event = WaitNativeEvent();
+        if (event == NativeProgramEndedEvent) {
+            FillSubjectList();
+            continue;
+        }
         if (event == NativeCloseEvent) break;
         switch (event) {
         case WindowedOption:
@@ -168,6 +223,7 @@ int RunStartupWindow() {
         case StartButton: StartChoice = StartGame; break;
         case QuitButton: StartChoice = StartQuit; break;
         case MoreSubjectsButton: OpenSubjectsPage(); break;
+        case TeacherToolsButton: OpenTeacherTools(); break;
         case LanguageList:
             // The parent sees the new language at once, in this window first.
             UseLanguage(LanguageOfEntry(NativeControlState(LanguageList)));
@@ -184,6 +240,7 @@ int RunStartupWindow() {
         SetMute(NativeControlState(MuteAudioBox));
         StudentName = NativeControlText(NameField);
         ShowAnswerMarks = NativeControlState(AnswerMarksBox);
+        SubjectSwitched = UseSubjectEntry(NativeControlState(SubjectList)) ? 1 : 0;
         UseLanguage(LanguageOfEntry(NativeControlState(LanguageList)));
         if (NativeControlState(RememberBox)) WritePreferences();
         CloseNativeWindow();
@@ -194,4 +251,7 @@ int RunStartupWindow() {
     return StartChoice;
 }
 
-void ResetStartupWindow() { StartChoice = StartClosed; }
+void ResetStartupWindow() {
+    StartChoice = StartClosed;
+    SubjectSwitched = 0;
+}

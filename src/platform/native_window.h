@@ -59,3 +59,10 @@ void CloseNativeWindow();
 
 // The file:// address of a local file, for the browser; "" when the file does not exist.
 std::string LocalFileAddress(const std::string& path);
+
+// What WaitNativeEvent returns when a program started by LaunchNativeProgram has ended.
+constexpr int NativeProgramEndedEvent = -2;
+// Starts another program beside the window (a path, or a name looked up on the $PATH) and
+// goes on without waiting for it; false when it cannot be started. While the window is open,
+// WaitNativeEvent tells of the program's end with NativeProgramEndedEvent.
+bool LaunchNativeProgram(const std::string& program, const std::vector<std::string>& arguments);

@@ -79,16 +79,24 @@ int FileRank(const std::string& file) {
 std::vector<PackDiagnostic> BuildCheckedPack(const std::string& sourceFolder, const std::string& packFolder,
                                              const std::string& fontPath, bool& built) {
     built = false;
+    PackSource pack;
+    std::vector<SourceProblem> problems;
+    if (!ReadPackSource(sourceFolder, pack, problems)) {
+        std::vector<PackDiagnostic> found;
+        for (const SourceProblem& p : problems) found.push_back({p.File, p.Line, true, p.Message});
+        return found;
+    }
+    return BuildCheckedPackSource(pack, packFolder, fontPath, built);
+}
+
+std::vector<PackDiagnostic> BuildCheckedPackSource(const PackSource& pack, const std::string& packFolder,
+                                                   const std::string& fontPath, bool& built) {
+    built = false;
     std::vector<PackDiagnostic> found;
     auto addProblems = [&](const std::vector<SourceProblem>& problems) {
         for (const SourceProblem& p : problems) found.push_back({p.File, p.Line, true, p.Message});
     };
-    PackSource pack;
     std::vector<SourceProblem> problems;
-    if (!ReadPackSource(sourceFolder, pack, problems)) {
-        addProblems(problems);
-        return found;
-    }
 
     // The pack is built beside its folder and checked there, so a faulty build never
     // replaces a good pack.

@@ -67,6 +67,18 @@ std::string GameText(const std::string& utf8) {
 
 }  // namespace
 
+bool IsLanguageCode(const std::string& code) {
+    // Two or three small letters, and perhaps a country in capitals: "en", "fr", "pt_BR".
+    std::size_t letters = 0;
+    while (letters < code.size() && code[letters] >= 'a' && code[letters] <= 'z') ++letters;
+    if (letters < 2 || letters > 3) return false;
+    if (letters == code.size()) return true;
+    if (code.size() != letters + 3 || (code[letters] != '_' && code[letters] != '-')) return false;
+    for (std::size_t i = letters + 1; i < code.size(); ++i)
+        if (code[i] < 'A' || code[i] > 'Z') return false;
+    return true;
+}
+
 RevisionSource ParseRevisionPage(const std::string& text, const std::string& fileName,
                                  std::vector<SourceProblem>& problems) {
     RevisionSource page;
@@ -152,6 +164,10 @@ void ParsePackSettings(const std::vector<unsigned char>& bytes, PackSource& pack
             if (pack.Picture != "maths" && pack.Picture != "science" && pack.Picture != "geography" &&
                 pack.Picture != "badge")
                 problems.push_back({"pack.txt", number, "picture must be maths, science, geography or badge"});
+        } else if (label == "language") {
+            pack.Language = value;
+            if (!IsLanguageCode(value))
+                problems.push_back({"pack.txt", number, "language must be a code such as en, fr or pt_BR"});
         } else if (label.size() == 4 && label.rfind("tip", 0) == 0 && label[3] >= '1' && label[3] <= '5') {
             int n = label[3] - '0';
             pack.Tips[n] = value;
@@ -202,6 +218,7 @@ std::string DescriptorFileText(const PackSource& pack) {
     out << "Version=" << pack.Version << "\r\n";
     out << "Lives=" << pack.Lives << "\r\n";
     for (int n = 1; n <= 5; ++n) out << "Tip" << n << "=" << pack.Tips[n] << "\r\n";
+    if (!pack.Language.empty()) out << "Language=" << pack.Language << "\r\n";
     return GameText(out.str());
 }
 

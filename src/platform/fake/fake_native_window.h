@@ -1,6 +1,7 @@
 // Test double of the native window: tests script the user's clicks, typing and the close
 // box before the window runs, then read back every control as the user would see it.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,3 +37,17 @@ int FakeNativeWindowWidth();
 int FakeNativeWindowHeight();
 // The controls of the last window, kept after it closed.
 const std::vector<FakeControl>& FakeNativeControls();
+
+// Programs started with LaunchNativeProgram, in order.
+struct FakeLaunch {
+    std::string program;
+    std::vector<std::string> arguments;
+};
+const std::vector<FakeLaunch>& FakeLaunchedPrograms();
+// Launches fail from now on, as when the program is not installed.
+void FakeFailLaunches(bool fail);
+// What a launched program does while it runs (say, the teacher's tools adding a subject):
+// done at once when it is launched.
+void FakeLaunchedProgramDoes(std::function<void()> work);
+// Scripted: a launched program ends (WaitNativeEvent answers NativeProgramEndedEvent).
+void FakeEndLaunchedProgram();

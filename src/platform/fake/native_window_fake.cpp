@@ -12,7 +12,7 @@
 
 namespace {
 struct ScriptStep {
-    enum Kind { Click, Type, Choose, Close } kind = Click;
+    enum Kind { Click, Type, Choose, Close, ProgramEnds } kind = Click;
     int control = 0;
     std::string text;
     int entry = 0;
@@ -26,6 +26,9 @@ bool Shown = false;
 std::string Caption;
 int Width = 0, Height = 0;
 std::vector<FakeControl> Controls;
+std::vector<FakeLaunch> Launches;
+bool FailLaunches = false;
+std::function<void()> LaunchWork;
 
 FakeControl* Find(int control) {
     if (!Open || control < 0 || control >= static_cast<int>(Controls.size())) return nullptr;
@@ -46,6 +49,9 @@ void ResetFakeNativeWindow() {
     Caption.clear();
     Width = Height = 0;
     Controls.clear();
+    Launches.clear();
+    FailLaunches = false;
+    LaunchWork = nullptr;
 }
 
 void FakeClickControl(int control) { Script.push_back({ScriptStep::Click, control, {}}); }
@@ -156,6 +162,7 @@ int WaitNativeEvent() {
         ScriptStep step = Script.front();
         Script.pop_front();
         if (step.kind == ScriptStep::Close) return NativeCloseEvent;
+        if (step.kind == ScriptStep::ProgramEnds) return NativeProgramEndedEvent;
         FakeControl* c = Find(step.control);
         if (!c || !c->enabled) continue;
         if (step.kind == ScriptStep::Type) {
@@ -200,4 +207,16 @@ std::string LocalFileAddress(const std::string& path) {
         }
     }
     return address;
+}
+
+const std::vector<FakeLaunch>& FakeLaunchedPrograms() { return Launches; }
+void FakeFailLaunches(bool fail) { FailLaunches = fail; }
+void FakeLaunchedProgramDoes(std::function<void()> work) { LaunchWork = std::move(work); }
+void FakeEndLaunchedProgram() { Script.push_back({ScriptStep::ProgramEnds, 0, {}}); }
+
+bool LaunchNativeProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    if (FailLaunches) return false;
+    Launches.push_back({program, arguments});
+    if (LaunchWork) LaunchWork();
+    return true;
 }

@@ -382,3 +382,20 @@ std::string LocalFileAddress(const std::string& path) {
     g_free(folder);
     return address;
 }
+
+bool LaunchNativeProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    if (!EnsureGtk()) return false;
+    std::vector<gchar*> argv;
+    argv.push_back(const_cast<gchar*>(program.c_str()));
+    for (const std::string& argument : arguments) argv.push_back(const_cast<gchar*>(argument.c_str()));
+    argv.push_back(nullptr);
+    GPid pid = 0;
+    const GSpawnFlags flags = static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD);
+    if (!g_spawn_async(nullptr, argv.data(), nullptr, flags, nullptr, nullptr, &pid, nullptr)) return false;
+    // Its end wakes the window's wait, so the window can look again at what the program changed.
+    g_child_watch_add(pid, [](GPid child, gint, gpointer) {
+        g_spawn_close_pid(child);
+        if (Window) Events.push_back(NativeProgramEndedEvent);
+    }, nullptr);
+    return true;
+}
