@@ -13,6 +13,7 @@
 #include "pack_build.h"
 #include "pack_check.h"
 #include "pack_install.h"
+#include "tool_text.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    StartToolText();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (const int status = RunAddCommand(args); status >= 0) return status;   // spreadsheets and pack sources
     if (const int status = RunUserPackCommand(args); status >= 0) return status;
