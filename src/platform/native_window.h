@@ -1,7 +1,8 @@
 // One native dialog window with controls at fixed places: the parent's options window.
 // Controls are numbered 0, 1, 2... in the order they are created; the number names the
-// control in events, and the keyboard's tab order follows it. Texts are the game's own
-// 8-bit Windows-1252 bytes. Every call on a control that does not exist does nothing.
+// control in events, and the keyboard's tab order follows it. Texts are the game's own UTF-8
+// (a byte that is not part of a UTF-8 character shows as its Windows-1252 character, as a name
+// from an old preferences file does). Every call on a control that does not exist does nothing.
 #pragma once
 #include <string>
 #include <vector>

@@ -62,7 +62,7 @@ TEST(SpreadsheetPack, LibreOfficeFileBecomesAPackWithEveryPart) {
     ASSERT_EQ(QuestionCount, 8);
     ASSERT_EQ(pack.Questions.size(), 8u);
     const int rows[] = {4, 5, 8, 9, 10, 11, 12, 13};
-    const char* right[] = {"Paris", "Bern", "Reykjav\xEDk", "Lisboa", "3", "Madrid", "Rome", "The  Danube"};
+    const char* right[] = {"Paris", "Bern", "Reykjav\xC3\xAD" "k", "Lisboa", "3", "Madrid", "Rome", "The  Danube"};
     for (int q = 1; q <= 8; ++q) {
         SCOPED_TRACE(q);
         EXPECT_EQ(pack.Questions[q - 1].Row, rows[q - 1]);

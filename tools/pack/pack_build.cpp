@@ -116,14 +116,8 @@ std::vector<PackDiagnostic> BuildCheckedPackSource(const PackSource& pack, const
         return found;
     }
 
-    // The settings' and questions' characters are checked in the source: the built files
-    // already show the missing ones as "?". Notes in pack.txt never reach the game.
-    std::vector<PackDiagnostic> codePage;
-    CheckCodePageOf("pack.txt", pack.Settings, codePage);
-    for (const PackDiagnostic& d : codePage)
-        if (std::find(pack.SettingLine + 1, pack.SettingLine + 9, d.Line) != pack.SettingLine + 9) found.push_back(d);
-    CheckCodePageOf("questions.txt", pack.Questions, found);
-
+    // The built files are UTF-8 and keep every character of the source, so the checks below
+    // find each character the font lacks at its own line.
     std::string font = fontPath.empty() ? FindPackFont(packFolder) : fontPath;
     for (PackDiagnostic d : CheckPack(staging, font)) {
         if (font.empty() && d.File == "Helv20.tf") {

@@ -61,8 +61,8 @@ std::string AsUtf8(const std::vector<unsigned char>& bytes) {
     return Windows1252ToUtf8(bytes.data(), bytes.size());
 }
 
-std::string GameText(const std::string& utf8) {
-    return SubjectFileText(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size());
+std::string FromWindows1252(const std::string& text) {
+    return Windows1252Text(reinterpret_cast<const unsigned char*>(text.data()), text.size());
 }
 
 }  // namespace
@@ -178,6 +178,13 @@ void ParsePackSettings(const std::vector<unsigned char>& bytes, PackSource& pack
         }
     }
     if (!nameSeen) problems.push_back({"pack.txt", 0, "the pack needs a \"name:\" line"});
+    // The file is judged as a whole, as the game judges its own files: one that is not UTF-8
+    // was saved in Windows-1252, and its texts go into the pack as UTF-8.
+    if (!IsValidUtf8(bytes.data(), bytes.size())) {
+        pack.Name = FromWindows1252(pack.Name);
+        pack.Version = FromWindows1252(pack.Version);
+        for (std::string& tip : pack.Tips) tip = FromWindows1252(tip);
+    }
     for (int n = 1; n <= 5; ++n)
         if (!tipSeen[n]) problems.push_back({"pack.txt", 0, "the pack needs a \"tip" + std::to_string(n) + ":\" line"});
 }
@@ -219,11 +226,12 @@ std::string DescriptorFileText(const PackSource& pack) {
     out << "Lives=" << pack.Lives << "\r\n";
     for (int n = 1; n <= 5; ++n) out << "Tip" << n << "=" << pack.Tips[n] << "\r\n";
     if (!pack.Language.empty()) out << "Language=" << pack.Language << "\r\n";
-    return GameText(out.str());
+    return out.str();
 }
 
 std::string QuestionFileText(const PackSource& pack) {
-    // Line for line, so that a line number in q.dat is the same line in questions.txt.
+    // Line for line, so that a line number in q.dat is the same line in questions.txt; UTF-8,
+    // converted when questions.txt was saved in Windows-1252.
     std::string text = SubjectFileText(pack.Questions.data(), pack.Questions.size());
     TextCursor cursor = StartText(text);
     std::string out;

@@ -58,8 +58,8 @@ RevisionSource ReadRevisionPage(const std::vector<unsigned char>& bytes, const s
 RevisionSource ParseRevisionPage(const std::string& text, const std::string& fileName,
                                  std::vector<SourceProblem>& problems);
 
-// The pack's two text files in the game's form: Windows-1252, CRLF line ends. A pack that
-// gives its language keeps it as a ninth line of QBA.ini ("Language=fr"), past the eight the
-// game reads, for the lists of subjects.
+// The pack's two text files in the game's form: UTF-8, CRLF line ends. A pack that gives its
+// language keeps it as a ninth line of QBA.ini ("Language=fr"), past the eight the game reads,
+// for the lists of subjects.
 std::string DescriptorFileText(const PackSource& pack);
 std::string QuestionFileText(const PackSource& pack);

@@ -55,33 +55,31 @@ const gunichar HighCodes[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 
                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// The game's texts are UTF-8; a byte that is not part of a UTF-8 character (a name from an old
+// preferences file) is its Windows-1252 character.
 std::string ToUtf8(const std::string& text) {
     std::string out;
-    for (char ch : text) {
-        unsigned char b = static_cast<unsigned char>(ch);
-        gunichar code = (b >= 0x80 && b < 0xA0) ? HighCodes[b - 0x80] : b;
+    const char* p = text.c_str();
+    const char* end = p + text.size();
+    while (p < end) {
+        const char* next = nullptr;
+        if (g_utf8_validate(p, end - p, &next)) {
+            out.append(p, static_cast<std::size_t>(end - p));
+            break;
+        }
+        out.append(p, static_cast<std::size_t>(next - p));
+        const unsigned char b = static_cast<unsigned char>(*next);
+        const gunichar code = (b >= 0x80 && b < 0xA0) ? HighCodes[b - 0x80] : b;
         char buffer[8];
         out.append(buffer, static_cast<std::size_t>(g_unichar_to_utf8(code, buffer)));
+        p = next + 1;
     }
     return out;
 }
 
-// Characters the game's code page lacks become "?".
 std::string FromUtf8(const char* text) {
-    std::string out;
-    if (!text || !g_utf8_validate(text, -1, nullptr)) return out;
-    for (const char* p = text; *p; p = g_utf8_next_char(p)) {
-        gunichar code = g_utf8_get_char(p);
-        char byte = '?';
-        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
-            byte = static_cast<char>(code);
-        } else {
-            const gunichar* found = std::find(std::begin(HighCodes), std::end(HighCodes), code);
-            if (found != std::end(HighCodes)) byte = static_cast<char>(0x80 + (found - HighCodes));
-        }
-        out += byte;
-    }
-    return out;
+    if (!text || !g_utf8_validate(text, -1, nullptr)) return std::string();
+    return text;
 }
 
 Control* Find(int control) {
