@@ -22,6 +22,7 @@
 #include "quiz/rounds.h"
 #include "quiz/tip.h"
 #include "render/pointer.h"
+#include "results/results_book.h"
 
 int CurrentScreen = 0;
 int RandomGameMode = 0;
@@ -43,6 +44,7 @@ void EnterScreen(int n) {
     MarkSize = 160;
     MarkAlpha = 0;
     CurrentScreen = n;
+    if (n >= 1) RecordRoundBegins();
     SetPointerSprite(0, 0, 0, 0);   // the screen chooses its own pointer
 
     ResetParticles();
@@ -61,7 +63,7 @@ void EnterScreen(int n) {
     }
 
     if (n >= 1 && n <= 5 && TipSeen[n] == 0) {
-        ShowTip(TipPicture[n], TipPictureSize[n], TipFor(n));
+        ShowTip(TipPicture[n], TipPictureSize[n], TipText[n]);
         TipSeen[n] = 1;
     }
 }

@@ -7,8 +7,6 @@
 #include "app/frame.h"
 #include "app/rounding.h"
 #include "app/screen.h"
-#include "content/subject_descriptor.h"
-#include "platform/translation.h"
 #include "platform/video.h"
 #include "quiz/screens.h"
 #include "render/blend.h"
@@ -27,20 +25,6 @@ int BubblePicture = 0, HintFrame = 0;
 namespace {
 
 constexpr int TipInk = 0x333333;
-
-// The game's own tips, for a pack that gives none. Like a pack's, a ";" starts a new line.
-const char* const GameTips[6] = {
-    "",
-    N_("Move the mouse left and right to walk. Click to jump. Touch the gem of your answer's colour. "
-       "Keep away from the zombie and the bat!"),
-    N_("Move the mouse to turn the rocket. Click to fire at the gem of your answer's colour. "
-       "Shoot the rocks before they hit you!"),
-    N_("Move the mouse to drive. Hold the button to fly with the jet pack. Touch your answer's gem with "
-       "the robot's head. Avoid the bomb!"),
-    N_("Move the mouse to steer the boat. Hold the button to go faster. Sail into the ring with your "
-       "answer's colour. Avoid the bomb!"),
-    N_("Move the magic wand with the mouse. Click the coffin of your answer's colour to open it!"),
-};
 
 // The bubble: three pairs of small crossed clouds trailing away to the lower left, then
 // the main cloud centred on (ScreenWidth / 2, 300).
@@ -89,15 +73,6 @@ void DrawBubbleContents() {
 }
 
 }  // namespace
-
-const char* GameTipText(int game) { return game >= 1 && game <= 5 ? GameTips[game] : ""; }
-
-std::string TipFor(int game) {
-    if (game < 1 || game > 5) return std::string();
-    for (int n = 1; n <= 5; ++n)
-        if (!TipText[n].empty()) return TipText[game];
-    return Translate(GameTips[game]);
-}
 
 void ShowTip(int picture, float size, const std::string& text) {
     TipShown = 1;

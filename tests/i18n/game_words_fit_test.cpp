@@ -1,6 +1,7 @@
-// The words the game draws with its own font fit where it draws them, in every language: its
-// own tips keep clear of the game's picture in the tip bubble (the pack checker judges them as
-// it judges a pack's tips), and each line of the report card stays one line on the card.
+// The words the game draws with its own font fit where it draws them, in every language: the
+// game's own tips, which the pack tool writes into a pack that leaves them out, keep clear of the
+// game's picture in the tip bubble (the pack checker judges them as it judges a pack's tips), and
+// each line of the report card stays one line on the card.
 #include <gtest/gtest.h>
 #include <libintl.h>
 #include <stdlib.h>
@@ -10,10 +11,10 @@
 #include <fstream>
 #include <string>
 
+#include "content/game_tips.h"
 #include "language/fill_in.h"
 #include "language/language.h"
 #include "pack_check.h"
-#include "quiz/tip.h"
 #include "render/font.h"
 #include "render/text.h"
 
@@ -49,7 +50,7 @@ TEST_F(GameWords, OwnTipsStayClearOfTheGamesPicture) {
         std::filesystem::copy(std::string(QB_GAME_DIR) + "/subject", folder);
         std::ofstream descriptor(folder / "QBA.ini", std::ios::binary | std::ios::trunc);
         descriptor << "Subject=Maths\r\nVersion=1\r\nLives=3\r\n";
-        for (int n = 1; n <= 5; ++n) descriptor << "Tip" << n << "=" << In(language.code, GameTipText(n)) << "\r\n";
+        for (int n = 1; n <= 5; ++n) descriptor << "Tip" << n << "=" << In(language.code, GameTips[n]) << "\r\n";
         descriptor.close();
         for (const PackDiagnostic& d : CheckPack(folder.string(), std::string(QB_GAME_DIR) + "/Helv20.tf"))
             EXPECT_NE(d.File, "QBA.ini") << d.Line << ": " << d.Message;

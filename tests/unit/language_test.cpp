@@ -1,6 +1,6 @@
 // The game's language: taken from the environment as gettext programs take it, or chosen;
 // the values filled into translated texts; the lettered pictures of the language in use; the
-// translated texts the game draws and the game's own tips.
+// translated texts the game draws.
 #include "language/language.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,6 @@
 #include "quiz/judgement.h"
 #include "quiz/notepad.h"
 #include "quiz/rounds.h"
-#include "quiz/tip.h"
 #include "temp_folder.h"
 
 namespace {
@@ -171,22 +170,6 @@ TEST_F(LanguageTest, ReportCardAndScoreSpeakTheLanguageInUse) {
     EXPECT_EQ(BuildReportText(), "Name: Łucja;Questions Complete: 06/20;Correct: 06;Incorrect: 03;---;Accuracy: 71%");
     UseLanguage("pl");
     EXPECT_EQ(BuildReportText(), "Imię: Łucja;Ukończone pytania: 06/20;Dobrze: 06;Źle: 03;---;Skuteczność: 71%");
-}
-
-TEST_F(LanguageTest, GameTipsStandInOnlyForAPackWithoutTips) {
-    FakeSetCatalogue("de", {{"Move the magic wand with the mouse. Click the coffin of your answer's colour to open it!",
-                             "Beweg den Zauberstab mit der Maus."}});
-    EXPECT_EQ(TipFor(5), "Move the magic wand with the mouse. Click the coffin of your answer's colour to open it!");
-    UseLanguage("de");
-    EXPECT_EQ(TipFor(5), "Beweg den Zauberstab mit der Maus.");
-    for (int n = 1; n <= 5; ++n) EXPECT_FALSE(TipFor(n).empty()) << n;
-
-    // A pack with tips keeps them, and a tip it leaves out stays empty.
-    TipText[2] = "Shoot the gem";
-    EXPECT_EQ(TipFor(2), "Shoot the gem");
-    EXPECT_EQ(TipFor(5), "");
-    EXPECT_EQ(TipFor(0), "");
-    EXPECT_EQ(TipFor(6), "");
 }
 
 }  // namespace

@@ -8,26 +8,13 @@
 #include <filesystem>
 #include <sstream>
 
+#include "content/game_tips.h"
 #include "pack_build.h"
 #include "pack_pictures.h"
 #include "spreadsheet_colours.h"
 #include "tool_text.h"
 
 namespace {
-
-// The tips the game's own packs give: how to play each game, whatever the subject.
-const char* const GameTips[6] = {
-    "",
-    N_("Move the mouse left and right to walk. Click to jump. Touch the gem of your answer's colour. Keep away "
-       "from the zombie and the bat!"),
-    N_("Move the mouse to turn the rocket. Click to fire at the gem of your answer's colour. Shoot the rocks "
-       "before they hit you!"),
-    N_("Move the mouse to drive. Hold the button to fly with the jet pack. Touch your answer's gem with the "
-       "robot's head. Avoid the bomb!"),
-    N_("Move the mouse to steer the boat. Hold the button to go faster. Sail into the ring with your answer's "
-       "colour. Avoid the bomb!"),
-    N_("Move the magic wand with the mouse. Click the coffin of your answer's colour to open it!"),
-};
 
 // The words a header row is made of, in the languages of the game's schools; a header cell
 // holds nothing else ("Wrong answer 2", "Réponse juste"), so a question is never taken for one.
