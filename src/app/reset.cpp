@@ -32,6 +32,7 @@
 #include "quiz/rounds.h"
 #include "quiz/screens.h"
 #include "quiz/tip.h"
+#include "results/results_book.h"
 
 void ResetGameState() {
     ResetScreenState();
@@ -65,4 +66,5 @@ void ResetGameState() {
     ResetBoat();
     ResetRocket();
     ResetRobot();
+    ResetResultsBook();
 }

@@ -10,5 +10,6 @@ void FakePlatformReset() {
     ResetFakeMessages();
     ResetFakeNativeWindow();
     ResetFakeTranslation();
+    ResetFakeRecords();
     ReleaseStopSignals();
 }

@@ -8,3 +8,4 @@ void ResetFakeSound();
 void ResetFakeMessages();
 void ResetFakeNativeWindow();
 void ResetFakeTranslation();
+void ResetFakeRecords();
