@@ -100,8 +100,13 @@ void AddColumn(GtkTreeView* view, const std::string& title, int column, bool num
     GtkTreeViewColumn* col = gtk_tree_view_column_new_with_attributes(title.c_str(), cell, "text", column, nullptr);
     gtk_tree_view_column_set_resizable(col, TRUE);
     if (fixed) {
+        // Never narrower than its heading, which is longer in some languages than in English.
+        PangoLayout* heading = gtk_widget_create_pango_layout(GTK_WIDGET(view), title.c_str());
+        int headingWidth = 0;
+        pango_layout_get_pixel_size(heading, &headingWidth, nullptr);
+        g_object_unref(heading);
         gtk_tree_view_column_set_sizing(col, GTK_TREE_VIEW_COLUMN_FIXED);
-        gtk_tree_view_column_set_fixed_width(col, width);
+        gtk_tree_view_column_set_fixed_width(col, std::max(width, headingWidth + 16));
     }
     gtk_tree_view_append_column(view, col);
 }
