@@ -19,6 +19,7 @@
 #include "language/language.h"
 #include "launcher/preferences.h"
 #include "launcher/startup_window.h"
+#include "platform/asked_languages.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -211,6 +212,7 @@ bool BeginGame(const std::vector<std::string>& arguments) {
     StartLanguage();
     SeedRandomFromSystem();   // every run its own first question and its own scenes
     CatchStopSignals();       // before the platform starts, so the game's own handling is kept
+    SubjectLanguages = LanguagesAskedFor();
     return ChooseSubject(arguments) && StartProgram();
 }
 

@@ -11,6 +11,7 @@
 #include "content/game_tips.h"
 #include "pack_build.h"
 #include "pack_pictures.h"
+#include "pack_tips.h"
 #include "spreadsheet_colours.h"
 #include "tool_text.h"
 
@@ -412,7 +413,13 @@ bool MakeSpreadsheetPack(const Workbook& book, const std::string& fileName, cons
     std::ostringstream settings;
     settings << "name: " << subject << "\n" << "lives: 3\n" << "picture: badge\n";
     if (!language.empty()) settings << "language: " << language << "\n";
-    for (int n = 1; n <= 5; ++n) settings << "tip" << n << ": " << _(GameTips[n]) << "\n";
+    // The game's own tips, in the sheet's language when the game speaks it, else in the teacher's.
+    const std::string catalogues = language.empty() ? std::string() : FindGameCatalogues();
+    for (int n = 1; n <= 5; ++n) {
+        std::string tip = language.empty() ? std::string() : GameTipIn(n, language, catalogues);
+        if (tip.empty()) tip = _(GameTips[n]);
+        settings << "tip" << n << ": " << tip << "\n";
+    }
     const std::string settingsText = settings.str();
     std::vector<SourceProblem> settingProblems;
     ParsePackSettings(std::vector<unsigned char>(settingsText.begin(), settingsText.end()), pack.Source, settingProblems);
