@@ -189,6 +189,7 @@ int main(int argc, char** argv) {
     FakeClickControl(10);   // "Start >>" in the options window
     SetWorkingFolder(gameFolder);
     ResetGameState();
+    StartLanguage();   // the language the environment asks for, as the game takes it
     SeedRandom(1);
     if (!StartProgram()) {
         for (const RecordedMessage& m : FakeMessages()) std::fprintf(stderr, "%s: %s\n", m.title.c_str(), m.text.c_str());
