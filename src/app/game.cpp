@@ -19,7 +19,6 @@
 #include "language/language.h"
 #include "launcher/preferences.h"
 #include "launcher/startup_window.h"
-#include "platform/asked_languages.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -212,7 +211,7 @@ bool BeginGame(const std::vector<std::string>& arguments) {
     StartLanguage();
     SeedRandomFromSystem();   // every run its own first question and its own scenes
     CatchStopSignals();       // before the platform starts, so the game's own handling is kept
-    SubjectLanguages = LanguagesAskedFor();
+    SubjectLanguages = SubjectLanguagesWanted();
     return ChooseSubject(arguments) && StartProgram();
 }
 

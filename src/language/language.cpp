@@ -1,5 +1,6 @@
 #include "language/language.h"
 
+#include "platform/asked_languages.h"
 #include "platform/files.h"
 #include "platform/translation.h"
 
@@ -33,13 +34,14 @@ std::string LanguageOfEntry(int entry) {
 }
 
 std::string LanguageFromEnvironment() {
-    for (const std::string& wanted : WantedLanguages()) {
-        // "pt_BR.UTF-8@euro": the language is the part before the country, codeset and variant.
-        const std::string code = wanted.substr(0, wanted.find_first_of("_.@"));
-        if (code == "C" || code == "POSIX") return "en";
+    for (const std::string& code : LanguagesAskedFor())
         if (IsGameLanguage(code)) return code;
-    }
     return "en";
+}
+
+std::vector<std::string> SubjectLanguagesWanted() {
+    if (!LanguageChoice.empty()) return {LanguageChoice};
+    return LanguagesAskedFor();
 }
 
 void UseLanguage(const std::string& choice) {

@@ -2,6 +2,7 @@
 // it picks the catalogue of the game's words, its lettered pictures and its own tips.
 #pragma once
 #include <string>
+#include <vector>
 
 struct GameLanguage {
     const char* code;     // as the catalogues and picture folders are named
@@ -23,6 +24,10 @@ int LanguageEntry(const std::string& code);
 std::string LanguageOfEntry(int entry);
 // The first language the environment asks for that the game speaks; "en" when none.
 std::string LanguageFromEnvironment();
+// The languages whose translation of a subject plays by default, most wanted first: the one
+// chosen in the options window, else those the environment asks for (a subject may be written
+// in a language the game's own words are not).
+std::vector<std::string> SubjectLanguagesWanted();
 // Sets LanguageChoice and the language in use; a code the game does not speak counts as "".
 void UseLanguage(const std::string& choice);
 // Where the catalogues lie for the working folder: its own locale/ (a build or an unpacked

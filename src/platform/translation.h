@@ -14,13 +14,5 @@ void SetTranslationLanguage(const std::string& code);
 // The text in the chosen language; the text itself when its catalogue lacks it.
 const char* Translate(const char* text);
 
-// The languages the environment asks for, most wanted first, read as gettext programs read
-// them: the locale is the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty;
-// the LANGUAGE list (entries separated by ":") comes before it. A locale of "C" or "POSIX"
-// asks for the texts as written and then outweighs LANGUAGE, as in gettext. Unlike gettext,
-// LANGUAGE alone (no locale variable set at all) is heard. Entries are as written
-// ("pl_PL.UTF-8", "pt_BR", "C").
-std::vector<std::string> WantedLanguages();
-
 #define _(text) Translate(text)
 #define N_(text) text

@@ -95,6 +95,17 @@ TEST_F(LanguageTest, ChoiceOutweighsTheEnvironment) {
     EXPECT_EQ(Language, "pl");
 }
 
+TEST_F(LanguageTest, TheChosenLanguagePicksTheSubjectsTranslation) {
+    LocaleEnvironment::Set("cs:pl", nullptr, nullptr, "de_DE.UTF-8");
+    UseLanguage("");
+    // Automatic: every language asked for, even one the game's words lack (a Czech subject).
+    EXPECT_EQ(SubjectLanguagesWanted(), (std::vector<std::string>{"cs", "pl", "de"}));
+    UseLanguage("el");
+    EXPECT_EQ(SubjectLanguagesWanted(), (std::vector<std::string>{"el"}));
+    UseLanguage("en");
+    EXPECT_EQ(SubjectLanguagesWanted(), (std::vector<std::string>{"en"})) << "English chosen plays the subject as it is";
+}
+
 TEST_F(LanguageTest, EveryLanguageHasItsCatalogue) {
     std::ifstream linguas(std::string(QB_SOURCE_DIR) + "/po/LINGUAS");
     std::set<std::string> catalogues;
