@@ -11,7 +11,7 @@ int QuestionCount = 0;
 int QuestionCursor = 0;
 std::string QuestionFilePath = "subject\\q.dat";
 
-void ParseQuestions(const unsigned char* data, std::size_t size, std::vector<QuestionBlockPlace>* places) {
+int ParseQuestions(const unsigned char* data, std::size_t size, std::vector<QuestionBlockPlace>* places) {
     std::string text = SubjectFileText(data, size);
     TextCursor cursor = StartText(text);
     QuestionCount = 0;
@@ -22,6 +22,7 @@ void ParseQuestions(const unsigned char* data, std::size_t size, std::vector<Que
         QuestionBlockPlace place;
         place.HeaderLine = cursor.LineNumber;
         if (TrimSpaces(ReadTextLine(cursor)).empty()) continue;
+        if (QuestionCount == MostQuestions) return place.HeaderLine;
         ++QuestionCount;
         if (static_cast<int>(QuestionBank.size()) <= QuestionCount) QuestionBank.resize(QuestionCount + 1);
         int linesLeft = cursor.LineNumber;
@@ -35,6 +36,7 @@ void ParseQuestions(const unsigned char* data, std::size_t size, std::vector<Que
             places->push_back(place);
         }
     }
+    return 0;
 }
 
 namespace {
@@ -43,9 +45,10 @@ namespace {
 // the bank and its count exactly as they were.
 bool ReadQuestionFile(const std::string& path, bool keepOld) {
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    std::string why;
+    if (!ReadWholeFile(path, bytes, QuestionFileLimit, &why)) {
         if (!keepOld) QuestionCount = 0;
-        ShowMessageBox("Error", "Could not read question file.. " + path);
+        ShowMessageBox("Error", "Could not read question file.. " + path + (why.empty() ? "" : ": " + why));
         return false;
     }
     // A file without a single block writes no entry, so the old questions are still in place.

@@ -24,8 +24,9 @@ void ParseSubjectDescriptor(const unsigned char* data, std::size_t size) {
 
 bool ReadSubjectDescriptor() {
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile("subject\\QBA.ini", bytes)) {
-        ShowMessageBox("Error", "Failed to read QBA.ini");
+    std::string why;
+    if (!ReadWholeFile("subject\\QBA.ini", bytes, SettingsFileLimit, &why)) {
+        ShowMessageBox("Error", "Failed to read QBA.ini" + (why.empty() ? "" : ": " + why));
         return false;
     }
     ParseSubjectDescriptor(bytes.data(), bytes.size());

@@ -12,16 +12,12 @@
 namespace {
 const char* const PreferencesFileName = "quillbrook_prefs.ini";
 constexpr std::size_t NameOffset = 12;
-
-// The name as ReadWholeFile wants it: the bare file name is looked up in the working folder.
-std::string PreferencesReadName() {
-    return ProfileFolder().empty() ? std::string(PreferencesFileName) : PreferencesPath();
-}
 }  // namespace
 
 std::string PreferencesPath() {
+    // Without a home folder the file has no place: the game's own folder is never written.
     std::string folder = ProfileFolder();
-    if (folder.empty()) return ResolveGamePath(PreferencesFileName);
+    if (folder.empty()) return std::string();
     if (folder.back() != '/') folder += '/';
     return folder + PreferencesFileName;
 }
@@ -60,7 +56,7 @@ std::vector<unsigned char> PreferenceBytes(int muteAudio, int windowed, int stud
 
 void ReadPreferences() {
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(PreferencesReadName(), bytes)) return;
+    if (PreferencesPath().empty() || !ReadFileLimited(PreferencesPath(), SettingsFileLimit, bytes)) return;
     SetNativeControlState(MuteAudioBox, PreferenceValue(bytes, 0) != 0);
     int windowed = PreferenceValue(bytes, 1) != 0 ? 1 : 0;
     SetNativeControlState(WindowedOption, windowed);
@@ -75,6 +71,7 @@ void ReadPreferences() {
 }
 
 void WritePreferences() {
+    if (PreferencesPath().empty()) return;
     WriteFileSafely(PreferencesPath(), PreferenceBytes(NativeControlState(MuteAudioBox), Windowed,
                                                        NativeControlState(OwnNameBox), StudentName));
 }

@@ -19,7 +19,7 @@ int Usage() {
                  "build  writes QBA.ini, q.dat, subject.png and revis01..05.png into OUT when\n"
                  "       the pack passes every check of check (its errors keep OUT as it was)\n"
                  "check  reports every problem of a built pack as file:line: message;\n"
-                 "       the font is Helv20.tf beside the pack's folder unless --font names it;\n"
+                 "       the font is the game's own Helv20.tf unless --font names it;\n"
                  "       --strict counts warnings as errors\n"
                  "       quillbrook-pack install PACK [--name NAME]\n"
                  "       quillbrook-pack list\n"
@@ -49,14 +49,15 @@ int main(int argc, char** argv) {
             else
                 return Usage();
         }
-        if (font.empty()) font = FindPackFont(pack);
+        // The game's own font, never one that came with the pack.
+        if (font.empty()) font = FindPackPlaces().Font;
         std::vector<PackDiagnostic> found = CheckPack(pack, font);
         int errors = 0, warnings = 0;
         for (const PackDiagnostic& d : found) {
             std::printf("%s\n", FormatDiagnostic(pack, d).c_str());
             (d.Error ? errors : warnings)++;
         }
-        std::printf("%s: %d error%s, %d warning%s\n", pack.c_str(), errors, errors == 1 ? "" : "s", warnings,
+        std::printf("%s: %d error%s, %d warning%s\n", PrintableMessage(pack).c_str(), errors, errors == 1 ? "" : "s", warnings,
                     warnings == 1 ? "" : "s");
         return (errors > 0 || (strict && warnings > 0)) ? 1 : 0;
     }
