@@ -6,7 +6,7 @@
 # and, for the question files, of F6 pressed while a good pack plays and q.dat is replaced by
 # the hostile one (until the message box shows, or the game has read the file).
 #
-#   bench/hostile_packs.sh [--build build] [--display 98] [--limit 60]
+#   bench/hostile_packs.sh [--build build] [--display 98] [--limit 60] [--only PACK]
 #
 # Every run is cut off after --limit seconds; a run that needed it is marked "CUT OFF". A game
 # that does not end on SIGTERM is marked "NO STOP". Sound: none (SDL's dummy driver).
@@ -14,12 +14,14 @@ set -u
 BUILD=build
 DISPLAYNUM=98
 LIMIT=60
+ONLY=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) BUILD="$2"; shift 2 ;;
     --display) DISPLAYNUM="${2#:}"; shift 2 ;;
     --limit) LIMIT="$2"; shift 2 ;;
-    *) echo "usage: $0 [--build DIR] [--display N] [--limit SECONDS]" >&2; exit 2 ;;
+    --only) ONLY="$2"; shift 2 ;;
+    *) echo "usage: $0 [--build DIR] [--display N] [--limit SECONDS] [--only PACK]" >&2; exit 2 ;;
   esac
 done
 for tool in Xvfb xdotool xwininfo xdpyinfo /usr/bin/time timeout truncate mkfifo; do
@@ -106,6 +108,7 @@ make_pack() {   # NAME KIND FILE -> prints the pack's folder
 # measured LABEL COMMAND...: runs it cut off after LIMIT seconds; prints "seconds peak-MB note".
 measured() {
   local out="$WORK/time.txt" status note=""
+  shift
   /usr/bin/time -o "$out" -f "%e %M" timeout -s KILL "$LIMIT" "$@" >"$WORK/run.log" 2>&1
   status=$?
   [ "$status" = 137 ] && note="CUT OFF"
@@ -125,26 +128,67 @@ game_folder() {   # PACK -> prints the folder
   printf '%s' "$g"
 }
 
+# Presses "Start >>" once the options window is up; false when it does not come (the game may
+# have stopped before it with a message box).
 press_start() {
-  local options
-  options=$(wait_window "Quillbrook Learning Rizizer - Parent & Teachers Panel" 30) || return 1
+  local options i
+  for i in $(seq 300); do
+    options=$(xwininfo -root -tree 2>/dev/null | grep -F '"Quillbrook Learning Rizizer - Parent & Teachers Panel"' | head -1 | awk '{print $1}')
+    [ -n "$options" ] && break
+    xwininfo -root -tree 2>/dev/null | grep -qF '"Error"' && return 1
+    kill -0 "$PID" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  [ -n "$options" ] || return 1
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$options")"
   xdotool mousemove $((X + 367)) $((Y + 250)) mousedown 1; sleep 0.1; xdotool mouseup 1
 }
 
-# Waits for the hub's window or an "Error" box; prints what came and after how long.
+since() { awk -v t="$1" -v n="$(date +%s.%N)" 'BEGIN { printf "%.2f", n - t }'; }
+
+# Waits for an "Error" box, or for the game's window to stand 4 seconds without one (the
+# pictures and the questions are read after the window opens); prints what came and when.
 wait_outcome() {   # SECONDS
-  local t0 i ids
+  local t0 i ids shown=""
   t0=$(date +%s.%N)
   for i in $(seq $(( $1 * 10 ))); do
     ids=$(xwininfo -root -tree 2>/dev/null)
-    if grep -qF '"Error"' <<<"$ids"; then echo "message box after $(awk -v t="$t0" -v n="$(date +%s.%N)" 'BEGIN { printf "%.2f", n - t }') s"; return 0; fi
-    if grep -qF '"Quillbrook Rizizer - ' <<<"$ids"; then echo "hub after $(awk -v t="$t0" -v n="$(date +%s.%N)" 'BEGIN { printf "%.2f", n - t }') s"; return 0; fi
+    if grep -qF '"Error"' <<<"$ids"; then echo "message box after $(since "$t0") s"; return 0; fi
+    if [ -z "$shown" ] && grep -qF '"Quillbrook Rizizer - ' <<<"$ids"; then shown=$(since "$t0"); fi
+    if [ -n "$shown" ] && awk -v s="$shown" -v n="$(since "$t0")" 'BEGIN { exit !(n - s > 4) }'; then
+      echo "hub after $shown s"; return 0
+    fi
     kill -0 "$PID" 2>/dev/null || { echo "the game ended"; return 0; }
     sleep 0.1
   done
   echo "NOTHING after $1 s"
+}
+
+# The game's share of one core over 5 seconds.
+cpu_share() {
+  local game t0 t1 hz
+  game=$(pgrep -P "$PID" | head -1); hz=$(getconf CLK_TCK)
+  [ -n "$game" ] || { echo "-"; return; }
+  t0=$(awk '{print $14 + $15}' "/proc/$game/stat" 2>/dev/null || echo 0)
+  sleep 5
+  t1=$(awk '{print $14 + $15}' "/proc/$game/stat" 2>/dev/null || echo 0)
+  awk -v d=$(( t1 - t0 )) -v hz="$hz" 'BEGIN { printf "%.0f%%", 100 * d / hz / 5 }'
+}
+
+tap_key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.1; }
+click() { xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.2; }
+# Into game 1 from the hub, with the question of the pack on the blackboard: the pointer is
+# captured, so it goes to the surface's corner first and then to "Jump!" (848, 227).
+enter_game() {
+  local i
+  for i in $(seq 30); do xdotool mousemove_relative -- -40 -30; sleep 0.01; done
+  for i in $(seq 106); do xdotool mousemove_relative -- 8 0; sleep 0.005; done
+  for i in $(seq 28); do xdotool mousemove_relative -- 0 8; sleep 0.005; done
+  click; sleep 1
+  for k in A n n; do tap_key "$k"; done
+  tap_key Return; sleep 2
+  click; sleep 1   # the tip
 }
 
 # Ends the game as a logout would (SIGTERM, which its frame loop and message box answer) and
@@ -165,16 +209,18 @@ stop_game() {
   PID=""
 }
 
-# The game on a pack: "Start >>", then the hub or the box.
-game_start() {   # PACK -> prints "outcome | seconds MB"
+# The game on a pack: "Start >>", then the hub or the box; with a question file of the pack,
+# game 1 with its question on the board, and the game's share of a core there.
+game_start() {   # PACK PLAY -> prints "outcome, peak"
   local g home outcome
   g=$(game_folder "$1"); home="$WORK/home-$RANDOM"; mkdir -p "$home"; chmod 777 "$home"
   ( cd "$g" && HOME="$home" exec /usr/bin/time -o "$WORK/gametime.txt" -f "%e %M" "${GAME_USER[@]}" ./quillbrook ) >"$WORK/game.log" 2>&1 &
   PID=$!
-  if press_start; then outcome=$(wait_outcome 30); sleep 1; else outcome="no options window"; fi
+  if press_start; then outcome=$(wait_outcome 30); else outcome=$(wait_outcome 10); fi
+  if [ "$2" = play ] && [[ "$outcome" == hub* ]]; then enter_game; outcome="$outcome, game 1 $(cpu_share) CPU"; fi
   stop_game
   read -r secs kb < <(tail -1 "$WORK/gametime.txt" 2>/dev/null || echo "0 0")
-  printf '%-26s %7.1f MB %s' "$outcome" "$(awk -v k="$kb" 'BEGIN { print k / 1024 }')" "$STOPNOTE"
+  printf '%-40s %7.1f MB %s' "$outcome" "$(awk -v k="$kb" 'BEGIN { print k / 1024 }')" "$STOPNOTE"
 }
 
 # F6 with the hostile question file while a good pack plays.
@@ -185,7 +231,6 @@ game_f6() {   # KIND -> prints "outcome | MB"
   ( cd "$g" && HOME="$home" exec /usr/bin/time -o "$WORK/gametime.txt" -f "%e %M" ./quillbrook ) >"$WORK/game.log" 2>&1 &
   PID=$!
   press_start && wait_outcome 30 >/dev/null
-  sleep 3
   make_file "$1" "$pack/q.dat"
   local win; win=$(wait_window "Quillbrook Rizizer - " 5)
   xdotool windowfocus "$win" 2>/dev/null
@@ -197,15 +242,16 @@ game_f6() {   # KIND -> prints "outcome | MB"
     fi
     sleep 0.1
   done
-  [ -z "$outcome" ] && outcome="no message in 10 s"
+  [ -z "$outcome" ] && outcome="no message in 10 s, $(cpu_share) CPU"
   stop_game
   read -r secs kb < <(tail -1 "$WORK/gametime.txt" 2>/dev/null || echo "0 0")
   printf '%-26s %7.1f MB %s' "$outcome" "$(awk -v k="$kb" 'BEGIN { print k / 1024 }')" "$STOPNOTE"
 }
 
-printf '%-22s | %-30s | %-30s | %-44s | %s\n' "pack" "check: time, peak, status" "install: time, peak, status" \
+printf '%-22s | %-30s | %-30s | %-59s | %s\n' "pack" "check: time, peak, status" "install: time, peak, status" \
   "game: outcome of Start, peak" "F6 with it as q.dat: outcome, peak"
 while read -r name kind file; do
+  [ -n "$ONLY" ] && [ "$name" != "$ONLY" ] && continue
   pack=$(make_pack "$name" "$kind" "$file")
   data="$WORK/data-$name"; mkdir -p "$data"; chmod 777 "$data"
   USER_RUN=(); GAME_USER=()
@@ -213,7 +259,8 @@ while read -r name kind file; do
   fontarg=(--font "$FONT"); [ "$kind" = font ] && fontarg=()
   c=$(measured check "${USER_RUN[@]}" "$TOOL" check "$pack" "${fontarg[@]}")
   i=$(XDG_DATA_HOME="$data" measured install "${USER_RUN[@]}" "$TOOL" install "$pack" --name bench)
-  if [ "$kind" = escapes ] || [ "$kind" = font ]; then s="(the pack tool's case)"; else s=$(game_start "$pack"); fi
+  play=""; [ "$file" = q.dat ] && play=play
+  if [ "$kind" = escapes ] || [ "$kind" = font ]; then s="(the pack tool's case)"; else s=$(game_start "$pack" "$play"); fi
   if [ "$file" = q.dat ]; then f=$(game_f6 "$kind"); else f="-"; fi
-  printf '%-22s | %-30s | %-30s | %-44s | %s\n' "$name" "$c" "$i" "$s" "$f"
+  printf '%-22s | %-30s | %-30s | %-59s | %s\n' "$name" "$c" "$i" "$s" "$f"
 done <<<"$PACKS"

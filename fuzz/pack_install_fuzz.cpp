@@ -79,10 +79,13 @@ bool Printable(const std::string& text) {
     return true;
 }
 
+// The private folder of this run: in $TMPDIR when it is set (a memory file system there spares
+// the disk the install's fsyncs), otherwise /tmp.
 std::string Root() {
     static const std::string root = [] {
-        char pattern[] = "/tmp/qb-install-fuzz-XXXXXX";
-        const char* made = mkdtemp(pattern);
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qb-install-fuzz-XXXXXX";
+        const char* made = mkdtemp(pattern.data());
         return std::string(made ? made : "");
     }();
     return root;

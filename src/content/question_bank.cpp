@@ -27,9 +27,9 @@ int ParseQuestions(const unsigned char* data, std::size_t size, std::vector<Ques
         if (static_cast<int>(QuestionBank.size()) <= QuestionCount) QuestionBank.resize(QuestionCount + 1);
         int linesLeft = cursor.LineNumber;
         BankQuestion& question = QuestionBank[QuestionCount];
-        question.Text = TrimSpaces(ReadTextLine(cursor));
+        question.Text = CappedLine(TrimSpaces(ReadTextLine(cursor)));
         question.RightChoice = ReadInteger(ReadTextLine(cursor));
-        for (int k = 1; k <= 4; ++k) question.ChoiceTexts[k] = TrimSpaces(ReadTextLine(cursor));
+        for (int k = 1; k <= 4; ++k) question.ChoiceTexts[k] = CappedLine(TrimSpaces(ReadTextLine(cursor)));
         if (places) {
             // ReadTextLine counts a line only while there is one to read.
             place.LinesPresent = cursor.LineNumber - linesLeft;

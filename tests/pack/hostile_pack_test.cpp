@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -123,6 +124,11 @@ void SparseQuestions(const fs::path& p) {
 }
 void ZeroPadded(const fs::path& p) { Write(p, Questions(30) + std::string(std::size_t(4) << 20, '\0')); }
 void TooManyQuestions(const fs::path& p) { Write(p, Questions(10001)); }
+void LongLine(const fs::path& p) {
+    std::string questions = Questions(30);
+    questions.replace(questions.find("What is 1?"), 10, std::string(std::size_t(4) << 20, 'a') + "?");
+    Write(p, questions);
+}
 
 std::vector<Hostile> HostilePacks() {
     return {
@@ -183,6 +189,14 @@ std::vector<Hostile> HostilePacks() {
          .game = {"started=1", "messages=[]", "questions=10000"},
          .reloadFile = TooManyQuestions,
          .reload = {"messages=[]", "questions=10000"}},
+        // A text of megabytes would cost the game seconds and gigabytes to draw every frame.
+        {.name = "a question of 4 MiB",
+         .make = [](const Places& p) { return Spoil(p, "q.dat", LongLine); },
+         .check = {"q.dat:2: error: the line is 4194305 bytes long: the game keeps only its first 4096"},
+         .install = {"q.dat:2: error: the line is 4194305 bytes long", "was not installed"},
+         .game = {"started=1", "messages=[]", "questions=30", "longest=4096"},
+         .reloadFile = LongLine,
+         .reload = {"messages=[]", "questions=30", "longest=4096"}},
         // A good pack at dl/a/hist and a broken one at dl\a/hist: the tool reads, checks and
         // copies the folder it was given, by the letter.
         {.name = "backslash in the pack's path",
@@ -272,7 +286,9 @@ std::string PlayReport(bool started) {
     for (std::size_t i = 0; i < FakeMessages().size(); ++i) report += (i ? "|" : "") + FakeMessages()[i].text;
     report += "] questions=" + std::to_string(QuestionCount) + " revision=";
     for (int n = 1; n <= 5; ++n) report += std::string(n > 1 ? "," : "") + (RevisionQuad[n] != 0 ? "1" : "0");
-    return report;
+    std::size_t longest = 0;
+    for (int q = 1; q <= QuestionCount; ++q) longest = std::max(longest, QuestionBank[q].Text.size());
+    return report + " longest=" + std::to_string(longest);
 }
 
 void TapKey(int key) {

@@ -207,6 +207,19 @@ void CheckZeroBytes(Checker& check, const std::string& file, const std::vector<u
                     "UTF-16 has one in every other byte: save it as UTF-8)");
 }
 
+// Lines longer than the game keeps of a text: it reads only their first LongestTextLine bytes.
+void CheckLongLines(Checker& check, const std::string& file, const std::vector<unsigned char>& bytes) {
+    const std::string text = SubjectFileText(bytes.data(), bytes.size());
+    TextCursor cursor = StartText(text);
+    while (!AtEndOfText(cursor)) {
+        const int line = cursor.LineNumber;
+        const std::size_t length = ReadTextLine(cursor).size();
+        if (length > LongestTextLine)
+            check.Error(file, line, "the line is " + std::to_string(length) + " bytes long: the game keeps only its first " +
+                                        std::to_string(LongestTextLine) + ", and no text of a pack needs as many");
+    }
+}
+
 void CheckDescriptor(Checker& check, const std::string& folder) {
     const std::string file = "QBA.ini";
     std::vector<unsigned char> bytes;
@@ -216,6 +229,7 @@ void CheckDescriptor(Checker& check, const std::string& folder) {
         return;
     }
     CheckZeroBytes(check, file, bytes);
+    CheckLongLines(check, file, bytes);
     CheckCodePage(check, file, bytes);
     ParseSubjectDescriptor(bytes.data(), bytes.size());
 
@@ -238,7 +252,7 @@ void CheckDescriptor(Checker& check, const std::string& folder) {
         }
         if (line.find('=', equals + 1) != std::string::npos)
             check.Warning(file, n, "a second \"=\" ends the value: the text after it is not read");
-        std::string value = LineValue(line);
+        std::string value = CappedLine(LineValue(line));   // as the game keeps it
         if (n == 1) {
             if (value.empty()) check.Error(file, n, "the subject's name is empty");
             CheckGlyphs(check, file, n, value);
@@ -278,6 +292,7 @@ void CheckDescriptor(Checker& check, const std::string& folder) {
 
 void CheckQuestionBytes(Checker& check, const std::string& file, const std::vector<unsigned char>& bytes) {
     CheckZeroBytes(check, file, bytes);
+    CheckLongLines(check, file, bytes);
     CheckCodePage(check, file, bytes);
     std::vector<QuestionBlockPlace> places;
     if (const int beyond = ParseQuestions(bytes.data(), bytes.size(), &places))
