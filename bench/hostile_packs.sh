@@ -3,10 +3,14 @@
 # peak memory (maximum resident set, /usr/bin/time %M) of `quillbrook-pack check`, of
 # `quillbrook-pack install`, of the real game started on it (the pack as its subject/, through
 # the options window's "Start >>" under Xvfb, until the hub or the game's message box shows),
-# and, for the question files, of F6 pressed while a good pack plays and q.dat is replaced by
-# the hostile one (until the message box shows, or the game has read the file).
+# and, for the question files, of F6 pressed in game 1 while a good pack plays and q.dat is
+# replaced by the hostile one (until the message box shows, or the game has read the file; then
+# the game's share of a core with the new question on the board).
 #
-#   bench/hostile_packs.sh [--build build] [--display 98] [--limit 60] [--only PACK]
+#   bench/hostile_packs.sh [--build build] [--display 98] [--limit 60] [--only PACK] [--shots DIR]
+#
+# --shots keeps a capture of the screen where each game run ends up (PACK-start.png,
+# PACK-f6.png).
 #
 # Every run is cut off after --limit seconds; a run that needed it is marked "CUT OFF". A game
 # that does not end on SIGTERM is marked "NO STOP". Sound: none (SDL's dummy driver).
@@ -15,13 +19,15 @@ BUILD=build
 DISPLAYNUM=98
 LIMIT=60
 ONLY=""
+SHOTS=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) BUILD="$2"; shift 2 ;;
     --display) DISPLAYNUM="${2#:}"; shift 2 ;;
     --limit) LIMIT="$2"; shift 2 ;;
     --only) ONLY="$2"; shift 2 ;;
-    *) echo "usage: $0 [--build DIR] [--display N] [--limit SECONDS] [--only PACK]" >&2; exit 2 ;;
+    --shots) SHOTS=$(readlink -f "$2"); mkdir -p "$SHOTS"; shift 2 ;;
+    *) echo "usage: $0 [--build DIR] [--display N] [--limit SECONDS] [--only PACK] [--shots DIR]" >&2; exit 2 ;;
   esac
 done
 for tool in Xvfb xdotool xwininfo xdpyinfo /usr/bin/time timeout truncate mkfifo; do
@@ -176,6 +182,8 @@ cpu_share() {
   awk -v d=$(( t1 - t0 )) -v hz="$hz" 'BEGIN { printf "%.0f%%", 100 * d / hz / 5 }'
 }
 
+shot() { [ -n "$SHOTS" ] && import -window root "$SHOTS/$1.png" 2>/dev/null; return 0; }
+
 tap_key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.1; }
 click() { xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.2; }
 # Into game 1 from the hub, with the question of the pack on the blackboard: the pointer is
@@ -218,6 +226,7 @@ game_start() {   # PACK PLAY -> prints "outcome, peak"
   PID=$!
   if press_start; then outcome=$(wait_outcome 30); else outcome=$(wait_outcome 10); fi
   if [ "$2" = play ] && [[ "$outcome" == hub* ]]; then enter_game; outcome="$outcome, game 1 $(cpu_share) CPU"; fi
+  shot "$3-start"
   stop_game
   read -r secs kb < <(tail -1 "$WORK/gametime.txt" 2>/dev/null || echo "0 0")
   printf '%-40s %7.1f MB %s' "$outcome" "$(awk -v k="$kb" 'BEGIN { print k / 1024 }')" "$STOPNOTE"
@@ -231,6 +240,7 @@ game_f6() {   # KIND -> prints "outcome | MB"
   ( cd "$g" && HOME="$home" exec /usr/bin/time -o "$WORK/gametime.txt" -f "%e %M" ./quillbrook ) >"$WORK/game.log" 2>&1 &
   PID=$!
   press_start && wait_outcome 30 >/dev/null
+  enter_game   # F6 in game 1, where the new question goes straight onto the board
   make_file "$1" "$pack/q.dat"
   local win; win=$(wait_window "Quillbrook Rizizer - " 5)
   xdotool windowfocus "$win" 2>/dev/null
@@ -243,6 +253,7 @@ game_f6() {   # KIND -> prints "outcome | MB"
     sleep 0.1
   done
   [ -z "$outcome" ] && outcome="no message in 10 s, $(cpu_share) CPU"
+  shot "$2-f6"
   stop_game
   read -r secs kb < <(tail -1 "$WORK/gametime.txt" 2>/dev/null || echo "0 0")
   printf '%-26s %7.1f MB %s' "$outcome" "$(awk -v k="$kb" 'BEGIN { print k / 1024 }')" "$STOPNOTE"
@@ -260,7 +271,7 @@ while read -r name kind file; do
   c=$(measured check "${USER_RUN[@]}" "$TOOL" check "$pack" "${fontarg[@]}")
   i=$(XDG_DATA_HOME="$data" measured install "${USER_RUN[@]}" "$TOOL" install "$pack" --name bench)
   play=""; [ "$file" = q.dat ] && play=play
-  if [ "$kind" = escapes ] || [ "$kind" = font ]; then s="(the pack tool's case)"; else s=$(game_start "$pack" "$play"); fi
-  if [ "$file" = q.dat ]; then f=$(game_f6 "$kind"); else f="-"; fi
+  if [ "$kind" = escapes ] || [ "$kind" = font ]; then s="(the pack tool's case)"; else s=$(game_start "$pack" "$play" "$name"); fi
+  if [ "$file" = q.dat ]; then f=$(game_f6 "$kind" "$name"); else f="-"; fi
   printf '%-22s | %-30s | %-30s | %-59s | %s\n' "$name" "$c" "$i" "$s" "$f"
 done <<<"$PACKS"
