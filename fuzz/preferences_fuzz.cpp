@@ -1,6 +1,7 @@
 // The preferences file on any bytes, through the reader the options window uses: it must
 // never read past the end, the window's controls must agree with each other whatever the
-// file says, and the file the window would write back reads as what it shows.
+// file says, and the file the window would write back (with its block of newer settings)
+// reads as what it shows.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -23,12 +24,13 @@ void OpenOptionsWindow() {
     for (int c = 0; c < StartupControlCount; ++c) {
         NativeControlKind kind = NativePushButton;
         if (c == WindowedOption || c == FullScreenOption) kind = NativeOptionButton;
-        if (c == MuteAudioBox || c == OwnNameBox || c == RememberBox) kind = NativeCheckBox;
+        if (c == MuteAudioBox || c == OwnNameBox || c == RememberBox || c == AnswerMarksBox) kind = NativeCheckBox;
         if (c == NameField) kind = NativeTextField;
         AddNativeControl(kind, 0, 0, 10, 10, std::string());
     }
     SetNativeControlState(WindowedOption, 1);
     SetNativeControlState(OwnNameBox, 1);
+    SetNativeControlState(AnswerMarksBox, 1);
 }
 
 }  // namespace
@@ -43,6 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size <= 4 && values[1] != 0) __builtin_trap();
     if (name.size() > (size > 12 ? size - 12 : 0)) __builtin_trap();
     if (name.find_first_of(std::string("\0\r\n", 3)) != std::string::npos) __builtin_trap();
+    // The block's lines lie wholly after the name and never hold a line feed; the numbers stay
+    // on unless the last "marks" line with a value the box knows says otherwise.
+    const PreferenceSettings block = PreferenceBlock(bytes);
+    std::size_t blockBytes = 0;
+    int marks = 1;
+    for (const auto& [key, value] : block) {
+        blockBytes += key.size() + value.size() + 2;
+        if ((key + value).find('\n') != std::string::npos) __builtin_trap();
+        if (key == "marks" && (value == "0" || value == "1")) marks = value == "1";
+    }
+    if (!block.empty() && 12 + name.size() + 1 + blockBytes > size) __builtin_trap();
 
     // The window's reading of the same file.
     // A profile folder of its own for each input: libFuzzer ends without running exit handlers.
@@ -64,12 +77,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (mute != (values[0] != 0) || windowed != (values[1] != 0) || ownName != (values[2] != 0)) __builtin_trap();
     const std::string shown = NativeControlText(NameField);
     if (shown != (ownName ? std::string() : name)) __builtin_trap();
+    const int shownMarks = NativeControlState(AnswerMarksBox);
+    if (shownMarks != marks) __builtin_trap();
 
-    // What the window writes back is read as what it showed.
-    const std::vector<unsigned char> written = PreferenceBytes(mute, windowed, ownName, shown);
-    if (written.size() != 12 + shown.size()) __builtin_trap();
+    // What the window writes back is read as what it showed: the block only when the numbers
+    // are off, and without it exactly the bytes older versions wrote.
+    PreferenceSettings changed;
+    if (shownMarks == 0) changed.emplace_back("marks", "0");
+    const std::vector<unsigned char> written = PreferenceBytes(mute, windowed, ownName, shown, changed);
+    if (written.size() != 12 + shown.size() + (changed.empty() ? 0 : 9)) __builtin_trap();
     if (PreferenceValue(written, 0) != mute || PreferenceValue(written, 1) != windowed ||
-        PreferenceValue(written, 2) != ownName || PreferenceName(written) != shown)
+        PreferenceValue(written, 2) != ownName || PreferenceName(written) != shown ||
+        PreferenceBlock(written) != changed)
         __builtin_trap();
     return 0;
 }

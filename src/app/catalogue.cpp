@@ -28,6 +28,7 @@ int Bg3Quad, Plat2Quad, Fg3Quad, GrabberQuad, Grabber2Quad;
 int RoboBoredQuad[4], RoboIdleQuad[2], RoboDriveQuad[2], RoboFlyQuad[4], RoboGoFlyQuad[4];
 int Bg4Quad, WaterQuad, Water2Quad, RingQuad, RoundShadowQuad, RippleQuad, BoatQuad, BoatShadowQuad;
 int Bg5Quad, CoffinQuad[4], WandQuad, WandShadowQuad, WoodShardQuad;
+int MarkQuad[5];
 
 namespace {
 
@@ -137,6 +138,8 @@ std::vector<Row> Table() {
         {"graph\\wand.png", 0, 0, 12, S::Fixed, 128, &WandQuad},
         {"graph\\shad_wand.png", 0, 0, 4, S::Fixed, 128, &WandShadowQuad},
         {"graph\\shard_wood.png", 0, 0, 12, S::Fixed, 80, &WoodShardQuad},
+        // Last, so that every picture before them keeps its place in the load order.
+        {"graph\\mark", 1, 4, 12, S::Fixed, 36, &MarkQuad[1]},
     };
 }
 

@@ -21,6 +21,7 @@ extern int Bg3Quad, Plat2Quad, Fg3Quad, GrabberQuad, Grabber2Quad;
 extern int RoboBoredQuad[4], RoboIdleQuad[2], RoboDriveQuad[2], RoboFlyQuad[4], RoboGoFlyQuad[4];
 extern int Bg4Quad, WaterQuad, Water2Quad, RingQuad, RoundShadowQuad, RippleQuad, BoatQuad, BoatShadowQuad;
 extern int Bg5Quad, CoffinQuad[4], WandQuad, WandShadowQuad, WoodShardQuad;
+extern int MarkQuad[5];   // 1..4: the answers' numbers drawn over their gems; 0 is unused
 
 // One picture file of the catalogue, in load order, with the size the game gives it.
 struct CatalogueFile {

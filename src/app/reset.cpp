@@ -12,6 +12,7 @@
 #include "render/pointer.h"
 #include "content/subject_content.h"
 #include "launcher/startup_window.h"
+#include "games/answer_marks.h"
 #include "games/coffins.h"
 #include "games/boat.h"
 #include "games/jumper.h"
@@ -51,6 +52,7 @@ void ResetGameState() {
     ResetTip();
     ResetEffects();
     ResetTokens();
+    ResetAnswerMarks();
     ResetShots();
     ResetRipples();
     ResetPlayer();

@@ -1,8 +1,10 @@
 // Game 4's drawing, back to front: the lake bed, the two water layers, the ripples, the
-// rings with their shadows and contents, then the boat with its shadow.
+// rings with their shadows and contents (a gem with its number, or the bomb), then the boat
+// with its shadow.
 #include "app/catalogue.h"
 #include "app/rounding.h"
 #include "app/screen.h"
+#include "games/answer_marks.h"
 #include "games/boat.h"
 #include "games/ripples.h"
 #include "games/tokens.h"
@@ -44,7 +46,9 @@ void BoatDraw() {
         DrawQuad(RingQuad, Round(ring.X - 48), Round(ring.Y - 48), 255);
         if (ring.Kind >= 0 && ring.Kind <= 4) {
             TurnQuad(GemQuad[ring.Kind], ring.Angle, 0);
-            DrawQuad(GemQuad[ring.Kind], Round(ring.X - 36), Round(ring.Y - 36), 255);
+            const int left = Round(ring.X - 36), top = Round(ring.Y - 36);
+            DrawQuad(GemQuad[ring.Kind], left, top, 255);
+            DrawAnswerMark(ring.Kind, left, top, 72, 255);   // the gems sail at 72 x 72
         }
     }
 

@@ -1,6 +1,8 @@
-// Game 1's drawing, back to front: sky, platforms, gems, zombie, bat, then the kid.
+// Game 1's drawing, back to front: sky, platforms, gems with their numbers, zombie, bat,
+// then the kid.
 #include "app/catalogue.h"
 #include "app/rounding.h"
+#include "games/answer_marks.h"
 #include "games/jumper.h"
 #include "platform/video.h"
 #include "quiz/judgement.h"
@@ -25,7 +27,10 @@ void JumperDraw() {
         }
     }
 
-    for (int k = 1; k <= 4; ++k) DrawQuad(GemQuad[k], GemX[k], GemY[k], 255);
+    for (int k = 1; k <= 4; ++k) {
+        DrawQuad(GemQuad[k], GemX[k], GemY[k], 255);
+        DrawAnswerMark(k, GemX[k], GemY[k], 64, 255);
+    }
 
     DrawQuad(ZombieQuad[ZombieFrame], Round(ZombieX - 55), 433, 255);
     DrawQuad(BatQuad[BatFrame], Round(BatX - 40), 255, 255);

@@ -1,8 +1,10 @@
-// Game 3's drawing, back to front: the workshop, the floor, the bomb and gems under their
-// claws with the arms reaching down from above, the robot, and the foreground in front.
+// Game 3's drawing, back to front: the workshop, the floor, the bomb and gems (each gem with
+// its number) under their claws with the arms reaching down from above, the robot, and the
+// foreground in front.
 #include "app/catalogue.h"
 #include "app/rounding.h"
 #include "app/screen.h"
+#include "games/answer_marks.h"
 #include "games/robot.h"
 #include "platform/video.h"
 #include "quiz/judgement.h"
@@ -20,7 +22,9 @@ void RobotDraw() {
             if (!(ChosenAnswer == 0 && QuestionOpen == 0))
                 DrawQuad(GemQuad[0], Round(ClawX[0] + 67), Round(ClawY[0] + 180), 255);
         } else if (ChosenAnswer != j) {   // the gem taken is gone
-            DrawQuad(GemQuad[j], Round(ClawX[j] + 78), Round(ClawY[j] + 180), 255);
+            const int left = Round(ClawX[j] + 78), top = Round(ClawY[j] + 180);
+            DrawQuad(GemQuad[j], left, top, 255);
+            DrawAnswerMark(j, left, top, 64, 255);
         }
         DrawQuad(GrabberQuad, Round(ClawX[j]), Round(ClawY[j]), 255);
         if (ClawY[j] > 0) DrawQuad(Grabber2Quad, Round(ClawX[j]), Round(ClawY[j] - 218), 255);

@@ -12,6 +12,30 @@
 namespace {
 const char* const PreferencesFileName = "quillbrook_prefs.ini";
 constexpr std::size_t NameOffset = 12;
+
+
+// A check box kept as "0" or "1"; any other value is not one the box knows.
+bool ShowTick(int control, const std::string& value) {
+    if (value != "0" && value != "1") return false;
+    SetNativeControlState(control, value == "1");
+    return true;
+}
+std::string TickOf(int control) { return NativeControlState(control) ? "1" : "0"; }
+
+// The settings of the block, one line each: the key, the value a parent who never touched the
+// setting has (never written), how the window shows a value read from the file (false: not a
+// value it knows, and the window keeps its default) and the value the window shows now.
+struct BlockSetting {
+    const char* key;
+    const char* standard;
+    bool (*show)(const std::string& value);
+    std::string (*shown)();
+};
+
+const BlockSetting BlockSettings[] = {
+    {"marks", "1", [](const std::string& v) { return ShowTick(AnswerMarksBox, v); },
+     [] { return TickOf(AnswerMarksBox); }},
+};
 }  // namespace
 
 std::string PreferencesPath() {
@@ -43,7 +67,7 @@ std::string PreferenceName(const std::vector<unsigned char>& bytes) {
 }
 
 std::vector<unsigned char> PreferenceBytes(int muteAudio, int windowed, int studentEntersName,
-                                           const std::string& name) {
+                                           const std::string& name, const PreferenceSettings& settings) {
     std::vector<unsigned char> bytes;
     bytes.reserve(NameOffset + name.size());
     for (int flag : {muteAudio, windowed, studentEntersName}) {
@@ -51,7 +75,33 @@ std::vector<unsigned char> PreferenceBytes(int muteAudio, int windowed, int stud
         bytes.insert(bytes.end(), 3, 0);
     }
     for (char c : name) bytes.push_back(static_cast<unsigned char>(c));
+    if (settings.empty()) return bytes;
+    bytes.push_back('\n');
+    for (const auto& [key, value] : settings) {
+        const std::string line = key + "=" + value + "\n";
+        bytes.insert(bytes.end(), line.begin(), line.end());
+    }
     return bytes;
+}
+
+PreferenceSettings PreferenceBlock(const std::vector<unsigned char>& bytes) {
+    PreferenceSettings settings;
+    std::size_t at = NameOffset;
+    while (at < bytes.size() && bytes[at] != '\n') ++at;
+    // Each pass takes one whole line after the line feed at `at`.
+    while (at < bytes.size()) {
+        const std::size_t start = at + 1;
+        std::size_t end = start;
+        while (end < bytes.size() && bytes[end] != '\n') ++end;
+        if (end == bytes.size()) break;   // no line feed: cut short, so not to be trusted
+        std::string line(bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                         bytes.begin() + static_cast<std::ptrdiff_t>(end));
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (const std::size_t equals = line.find('='); equals != std::string::npos)
+            settings.emplace_back(line.substr(0, equals), line.substr(equals + 1));
+        at = end;
+    }
+    return settings;
 }
 
 void ReadPreferences() {
@@ -68,10 +118,18 @@ void ReadPreferences() {
     SetNativeControlState(OwnNameBox, ownName);
     SetNativeControlText(NameField, ownName ? std::string() : PreferenceName(bytes));
     EnableNativeControl(NameField, ownName == 0);
+    // Unknown keys (a newer version's settings) are passed over.
+    for (const auto& [key, value] : PreferenceBlock(bytes))
+        for (const BlockSetting& setting : BlockSettings)
+            if (key == setting.key) setting.show(value);
 }
 
 void WritePreferences() {
     if (PreferencesPath().empty()) return;
+    PreferenceSettings changed;
+    for (const BlockSetting& setting : BlockSettings)
+        if (const std::string value = setting.shown(); value != setting.standard)
+            changed.emplace_back(setting.key, value);
     WriteFileSafely(PreferencesPath(), PreferenceBytes(NativeControlState(MuteAudioBox), Windowed,
-                                                       NativeControlState(OwnNameBox), StudentName));
+                                                       NativeControlState(OwnNameBox), StudentName, changed));
 }

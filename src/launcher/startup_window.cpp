@@ -6,6 +6,7 @@
 
 #include "app/screen.h"
 #include "app/sound_control.h"
+#include "games/answer_marks.h"
 #include "launcher/banner.h"
 #include "launcher/preferences.h"
 #include "platform/clock.h"
@@ -40,6 +41,9 @@ const ControlPlace StartupControls[StartupControlCount] = {
     {NativeCheckBox, 10, 205, 225, 20, "Remember these settings"},
     {NativePushButton, 250, 235, 65, 30, "Quit"},
     {NativePushButton, 105, 235, 140, 30, "More Subjects Online"},
+    // Beside the name box, in the frame's free right half: the first fourteen controls keep
+    // their places, so the window keeps its size.
+    {NativeCheckBox, 215, 180, 195, 20, "Show numbers on the answers"},
 };
 
 struct ToolTip {
@@ -56,13 +60,18 @@ const ToolTip StartupToolTips[] = {
     {MuteAudioBox, "Tick this box to mute all sound effects and music."},
     {FullScreenOption, "Click this to run fullscreen."},
     {WindowedOption, "Click this to run in a window."},
+    {AnswerMarksBox, "Tick this box to show the numbers 1 to 4 of the answer buttons on the gems in the games."},
 };
 
-// The page about subject packs is installed beside the game; without it, or without a
-// browser, the button quietly does nothing.
+// The page about subject packs is installed beside the game; without it the button quietly
+// does nothing. When no browser opens it, the parent is told where it is, to open it by hand.
 void OpenSubjectsPage() {
-    std::string address = LocalFileAddress(ResolveGamePath("docs\\subjects.html"));
-    if (!address.empty()) OpenWebAddress(address);
+    const std::string page = ResolveGamePath("docs\\subjects.html");
+    const std::string address = LocalFileAddress(page);
+    if (address.empty() || OpenWebAddress(address)) return;
+    ShowMessageBox("More Subjects Online",
+                   "No web browser could open the page about more subjects. You can open it yourself; it is here:\n" +
+                       page);
 }
 }  // namespace
 
@@ -95,6 +104,7 @@ void BuildStartupWindow() {
     SetNativeControlState(MuteAudioBox, 0);
     SetNativeControlState(OwnNameBox, 1);
     SetNativeControlState(RememberBox, 1);
+    SetNativeControlState(AnswerMarksBox, 1);
     EnableNativeControl(NameField, false);
     SetControlFontStyle(StartButton, 1, 0, 0, 0);
     for (const ToolTip& tip : StartupToolTips) SetNativeToolTip(tip.control, tip.text);
@@ -139,6 +149,7 @@ int RunStartupWindow() {
         Windowed = NativeControlState(WindowedOption);
         SetMute(NativeControlState(MuteAudioBox));
         StudentName = NativeControlText(NameField);
+        ShowAnswerMarks = NativeControlState(AnswerMarksBox);
         if (NativeControlState(RememberBox)) WritePreferences();
         CloseNativeWindow();
     }

@@ -1,5 +1,5 @@
 // The parent's options window shown before the game: window or full screen, mute,
-// the student's name, and whether to remember these choices.
+// the student's name, numbers on the answers, and whether to remember these choices.
 #pragma once
 #include "platform/pictures.h"
 
@@ -7,6 +7,7 @@
 enum StartupControl {
     BannerPicture, OptionsFrame, WindowedOption, FullScreenOption, VideoModeLabel, SoundLabel, MuteAudioBox,
     NameLabel, NameField, OwnNameBox, StartButton, RememberBox, QuitButton, MoreSubjectsButton,
+    AnswerMarksBox,   // later settings follow the first fourteen controls, which keep their numbers
     StartupControlCount
 };
 
@@ -16,8 +17,8 @@ extern int StartChoice;
 extern Image StartupBanner;   // the 418 x 78 banner, decoded once
 
 void DecodeStartupBanner();
-// Runs the window until it is left, sets Windowed, Muted and StudentName from it, writes the
-// preferences when asked, pauses 2 seconds and returns StartChoice.
+// Runs the window until it is left, sets Windowed, Muted, StudentName and ShowAnswerMarks from
+// it, writes the preferences when asked, pauses 2 seconds and returns StartChoice.
 int RunStartupWindow();
 // Opens the window with its controls and loads the preferences into them.
 void BuildStartupWindow();

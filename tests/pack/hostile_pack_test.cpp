@@ -268,8 +268,11 @@ std::vector<Hostile> HostilePacks() {
              const fs::path pack = p.root / "download/science";   // no font beside it
              CopyGoodPack(pack);
              Write(pack / "Helv20.tf", NarrowFont(p.root));
+             // Answer 1 of the first question (line 4) far too long for its button.
              std::string questions = Read(pack / "q.dat");
-             questions.replace(questions.find("Light"), 5, "Light from the Sun, which plants catch in their leaves");
+             std::size_t at = 0;
+             for (int line = 1; line < 4; ++line) at = questions.find('\n', at) + 1;
+             questions.insert(at, "A very long answer, which no button could show at a size a child can read, ");
              Write(pack / "q.dat", questions);
              return pack;
          },

@@ -56,13 +56,14 @@ TEST_F(Catalogue, SeriesKeepTheZeroOfTheirPrefix) {
     for (const char* name : {"graph\\zombie01.png", "graph\\zombie09.png", "graph\\walk00.png", "graph\\walk04.png",
                              "graph\\idle01.png", "graph\\bat04.png", "graph\\hint1.png", "graph\\hint3.png",
                              "subject\\revis01.png", "subject\\revis05.png", "graph\\robo_gofly04.png",
-                             "graph\\mute0.png", "graph\\game6.png", "graph\\gem4.png"})
+                             "graph\\mute0.png", "graph\\game6.png", "graph\\gem4.png", "graph\\mark1.png",
+                             "graph\\mark4.png"})
         EXPECT_EQ(names[name], 1) << name;
     for (const char* name : {"graph\\zombie1.png", "graph\\walk0.png", "graph\\hint0.png", "graph\\walk05.png"})
         EXPECT_EQ(names.count(name), 0u) << name;
     EXPECT_EQ(names["graph\\boom.png"], 2);
     EXPECT_EQ(names["graph\\rock.png"], 2);
-    EXPECT_EQ(CatalogueFiles().size(), 130u);
+    EXPECT_EQ(CatalogueFiles().size(), 134u);
 }
 
 TEST_F(Catalogue, SizesFollowTheSurface) {

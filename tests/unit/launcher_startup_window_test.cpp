@@ -11,6 +11,7 @@
 #include "app/reset.h"
 #include "app/screen.h"
 #include "app/sound_control.h"
+#include "games/answer_marks.h"
 #include "launcher/startup_window.h"
 #include "platform/fake/fake_native_window.h"
 #include "platform/fake/fake_platform.h"
@@ -194,6 +195,22 @@ TEST_F(StartupWindowTest, MoreSubjectsOnlineOpensThePageAndKeepsTheWindow) {
     EXPECT_TRUE(FakeMessages().empty());
 }
 
+// Where no browser opens the page, a message says where it is, and the window runs on.
+TEST_F(StartupWindowTest, MoreSubjectsOnlineWithoutABrowserSaysWhereThePageIs) {
+    SetWorkingFolder(Folder);
+    std::filesystem::create_directory(Folder + "/docs");
+    std::ofstream(Folder + "/docs/subjects.html") << "<html></html>";
+    FakeSetBrowserAvailable(false);
+    FakeClickControl(MoreSubjectsButton);
+    FakeClickControl(StartButton);
+    EXPECT_EQ(RunStartupWindow(), StartGame);
+    EXPECT_EQ(FakeOpenedAddresses(), (std::vector<std::string>{"file://" + Folder + "/docs/subjects.html"}));
+    ASSERT_EQ(FakeMessages().size(), 1u);
+    EXPECT_EQ(FakeMessages()[0].title, "More Subjects Online");
+    EXPECT_NE(FakeMessages()[0].text.find("No web browser could open"), std::string::npos) << FakeMessages()[0].text;
+    EXPECT_NE(FakeMessages()[0].text.find(Folder + "/docs/subjects.html"), std::string::npos) << FakeMessages()[0].text;
+}
+
 // Without a display there is no window: nothing is applied or written, and the game ends.
 TEST_F(StartupWindowTest, AWindowThatCannotOpenEndsAsClosed) {
     FakeFailNativeWindow(true);
@@ -205,5 +222,54 @@ TEST_F(StartupWindowTest, AWindowThatCannotOpenEndsAsClosed) {
     EXPECT_EQ(Muted, 0);
     EXPECT_EQ(StudentName, "kept");
     EXPECT_FALSE(std::filesystem::exists(PrefsPath()));
+    EXPECT_EQ(ShowAnswerMarks, 1) << "without the window the numbers stay on";
+}
+
+// The numbers on the answers: on unless the parent unticks the box, whichever way the window
+// is left.
+TEST_F(StartupWindowTest, TheNumbersBoxOpensTickedAndDecidesTheMarks) {
+    FakeClickControl(StartButton);
+    RunStartupWindow();
+    EXPECT_EQ(Control(AnswerMarksBox).kind, NativeCheckBox);
+    EXPECT_EQ(Control(AnswerMarksBox).text, "Show numbers on the answers");
+    EXPECT_EQ(Control(AnswerMarksBox).state, 1);
+    EXPECT_EQ(ShowAnswerMarks, 1);
+
+    for (int way : {int(NativeCloseEvent), int(QuitButton), int(StartButton)}) {
+        SCOPED_TRACE(way);
+        FakePlatformReset();
+        ResetGameState();
+        FakeSetProfileFolder(Folder);
+        std::filesystem::remove(PrefsPath());
+        FakeClickControl(AnswerMarksBox);
+        if (way == NativeCloseEvent) FakeUseCloseBox();
+        else FakeClickControl(way);
+        RunStartupWindow();
+        EXPECT_EQ(ShowAnswerMarks, 0);
+    }
+}
+
+// Every control lies inside the window, and no two that the parent reads or clicks overlap:
+// a setting added to the window must find a place of its own.
+TEST_F(StartupWindowTest, ControlsFitTheWindowWithoutOverlapping) {
+    FakeUseCloseBox();
+    RunStartupWindow();
+    const std::vector<FakeControl>& controls = FakeNativeControls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const FakeControl& a = controls[i];
+        SCOPED_TRACE(a.text);
+        EXPECT_GE(a.x, 0);
+        EXPECT_GE(a.y, 0);
+        EXPECT_LE(a.x + a.width, FakeNativeWindowWidth());
+        EXPECT_LE(a.y + a.height, FakeNativeWindowHeight());
+        if (a.kind == NativeGroupFrame || a.kind == NativePicture) continue;
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const FakeControl& b = controls[j];
+            if (b.kind == NativeGroupFrame || b.kind == NativePicture) continue;
+            const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                               b.y + b.height <= a.y;
+            EXPECT_TRUE(apart) << "overlaps " << b.text;
+        }
+    }
 }
 }  // namespace

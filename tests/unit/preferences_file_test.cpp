@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/reset.h"
+#include "games/answer_marks.h"
 #include "launcher/preferences.h"
 #include "launcher/startup_window.h"
 #include "platform/fake/fake_native_window.h"
@@ -140,6 +141,103 @@ TEST_F(PreferencesFileTest, WindowWritesItsChoicesByteForByte) {
         // The safe write leaves only the finished file behind.
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder), {}), 1);
     }
+}
+
+// Newer settings follow the name in a block of "key=value" lines after a line feed. Older
+// files have no block and read as every newer setting at its default: the numbers on.
+TEST_F(PreferencesFileTest, SettingsBlockAfterTheNameSetsTheNewerControls) {
+    const Bytes head = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};   // not muted, windowed, parent gives the name
+    const Bytes ownName = {0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    struct Case {
+        const char* what;
+        Bytes file;
+        int marks;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"an older file with a name", Concat(head, "Ann"), 1, "Ann"},
+        {"an older file of 12 bytes", ownName, 1, ""},
+        {"an older file cut short", {1, 0, 0}, 1, ""},
+        {"numbers off, empty name", Concat(ownName, "\nmarks=0\n"), 0, ""},
+        {"numbers off after a name", Concat(head, "Ann\nmarks=0\n"), 0, "Ann"},
+        {"numbers on, written out", Concat(head, "Ann\nmarks=1\n"), 1, "Ann"},
+        {"lines ended by CR LF", Concat(head, "Ann\r\nmarks=0\r\n"), 0, "Ann"},
+        {"an unknown key before it", Concat(head, "Ann\nlanguage=fr\nmarks=0\n"), 0, "Ann"},
+        {"a line without '='", Concat(head, "Ann\nmarks\nmarks=0\n"), 0, "Ann"},
+        {"a bad value keeps the default", Concat(head, "Ann\nmarks=off\n"), 1, "Ann"},
+        {"an empty value keeps the default", Concat(head, "Ann\nmarks=\n"), 1, "Ann"},
+        {"a bad value after a good one", Concat(head, "Ann\nmarks=0\nmarks=2\n"), 0, "Ann"},
+        {"the later good value wins", Concat(head, "Ann\nmarks=0\nmarks=1\n"), 1, "Ann"},
+        {"blanks are not trimmed", Concat(head, "Ann\n marks = 0\n"), 1, "Ann"},
+        {"cut short in the line", Concat(head, "Ann\nmarks=0"), 1, "Ann"},
+        {"cut short in the key", Concat(head, "Ann\nmar"), 1, "Ann"},
+        {"cut short after the line feed", Concat(head, "Ann\n"), 1, "Ann"},
+        {"the name ended by a zero byte", Concat(head, std::string("Ann\0x\nmarks=0\n", 14)), 0, "Ann"},
+        {"no line feed, only a zero byte", Concat(head, std::string("Ann\0marks=0\n", 13)), 1, "Ann"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        WritePrefs(c.file);
+        BuildStartupWindow();
+        EXPECT_EQ(Control(AnswerMarksBox).state, c.marks);
+        EXPECT_EQ(Control(NameField).text, c.name);
+        EXPECT_EQ(Control(MuteAudioBox).state, PreferenceValue(c.file, 0) != 0) << "the integers read as before";
+        CloseNativeWindow();
+    }
+}
+
+// The block is written only for settings that differ from their defaults, so a parent who
+// leaves the numbers on writes exactly what older versions wrote.
+TEST_F(PreferencesFileTest, TheBlockIsWrittenOnlyForChangedSettings) {
+    const Bytes ownName = {0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    struct Case {
+        const char* what;
+        Bytes before;
+        std::function<void()> user;
+        Bytes after;
+        int shown;   // ShowAnswerMarks once the window has closed
+    };
+    const Case cases[] = {
+        {"numbers off, empty name", {}, [] { FakeClickControl(AnswerMarksBox); }, Concat(ownName, "\nmarks=0\n"), 0},
+        {"numbers off after a name", {},
+         [] {
+             FakeClickControl(OwnNameBox);
+             FakeTypeText(NameField, "Ann");
+             FakeClickControl(AnswerMarksBox);
+         },
+         Concat({0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, "Ann\nmarks=0\n"), 0},
+        {"numbers left on", {}, [] {}, ownName, 1},
+        {"numbers turned on again: the block goes", Concat(ownName, "\nmarks=0\n"),
+         [] { FakeClickControl(AnswerMarksBox); }, ownName, 1},
+        {"numbers left off", Concat(ownName, "\nmarks=0\n"), [] {}, Concat(ownName, "\nmarks=0\n"), 0},
+        {"unknown and bad lines are not kept", Concat(ownName, "\nlanguage=fr\nmarks=x\n"), [] {}, ownName, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        std::filesystem::remove(PrefsPath());
+        if (!c.before.empty()) WritePrefs(c.before);
+        c.user();
+        FakeClickControl(StartButton);
+        EXPECT_EQ(RunStartupWindow(), StartGame);
+        EXPECT_EQ(PrefsBytes(), c.after);
+        EXPECT_EQ(ShowAnswerMarks, c.shown);
+    }
+}
+
+// The block's reader and writer know nothing of the settings: every key comes back, in order.
+TEST(PreferenceBlock, ReadsBackWhatItWrites) {
+    const PreferenceSettings settings = {{"marks", "0"}, {"language", "fr"}, {"subject", "science pack"}};
+    const Bytes bytes = PreferenceBytes(1, 0, 0, "Zo\xEB", settings);
+    EXPECT_EQ(Bytes(bytes.begin() + 12, bytes.end()),
+              Concat({}, "Zo\xEB\nmarks=0\nlanguage=fr\nsubject=science pack\n"));
+    EXPECT_EQ(PreferenceBlock(bytes), settings);
+    EXPECT_EQ(PreferenceName(bytes), "Zo\xEB");
+    // Without settings, the bytes of older versions; a value may itself hold '='.
+    EXPECT_EQ(PreferenceBytes(0, 1, 1, "", {}).size(), 12u);
+    EXPECT_TRUE(PreferenceBlock(PreferenceBytes(0, 1, 1, "Ann", {})).empty());
+    EXPECT_EQ(PreferenceBlock(Concat(Bytes(12, 0), "\na=b=c\n")), (PreferenceSettings{{"a", "b=c"}}));
 }
 
 TEST_F(PreferencesFileTest, FileLivesInTheHomeFolderAndNeverInTheGamesFolder) {

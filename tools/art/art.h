@@ -53,6 +53,7 @@ Pixels DrawRipple();
 Pixels DrawBoat();
 Pixels DrawCoffin(int choice);
 Pixels DrawWoodShard();
+Pixels DrawMark(int choice);  // the answer's number, drawn over its gem: 1 blue .. 4 green
 
 // Characters
 Pixels DrawKidIdle(int frame);  // 0..2

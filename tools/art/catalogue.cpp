@@ -126,5 +126,9 @@ std::vector<ArtEntry> ArtCatalogue() {
   add("wand.png", 128, 128, 12, Shown::Normal, wand);
   add("shad_wand.png", 128, 128, 4, Shown::Multiply, [wand] { return ShadowOf(wand(), 3, 0.45); });
   add("shard_wood.png", 80, 80, 12, Shown::Normal, DrawWoodShard);
+
+  // The answers' numbers, drawn upright over the gems of games 1 to 4 (loaded last, so every
+  // picture before them keeps its place in the load order).
+  for (int k = 1; k <= 4; ++k) add(Numbered("mark", k), 36, 36, 12, Shown::Normal, [k] { return DrawMark(k); });
   return list;
 }

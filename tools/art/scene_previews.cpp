@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "clock_check.h"
 #include "compose.h"
 #include "review.h"
 
@@ -19,6 +20,15 @@ void Draw(Frame& f, const char* file, int x, int y, Blend blend = kBlendNormal, 
   }
   const Pixels& p = *it->second.pixels;
   Put(f, p, it->second.entry->loadMode, x, y, w ? w : p.width, h ? h : p.height, blend, alpha);
+}
+
+// Answer gem k (1..4) drawn `size` square from (x, y), with its number upright over its middle.
+void Gem(Frame& f, int k, int x, int y, int size = 64) {
+  char gem[16], mark[16];
+  std::snprintf(gem, sizeof gem, "gem%d.png", k);
+  std::snprintf(mark, sizeof mark, "mark%d.png", k);
+  Draw(f, gem, x, y, kBlendNormal, size, size);
+  Draw(f, mark, x + (size - 36) / 2, y + (size - 36) / 2);
 }
 
 // The question panel as it settles: strip, hearts, score, bar, choices, blackboard, professor.
@@ -108,10 +118,10 @@ void Jungle(Frame& f) {
       Draw(f, "plat.png", left, 200);
     }
   }
-  Draw(f, "gem1.png", 300 + 68, 115);
-  Draw(f, "gem2.png", 100 + 68, 285);
-  Draw(f, "gem3.png", 700 + 68, 285);
-  Draw(f, "gem4.png", 880, 455);
+  Gem(f, 1, 300 + 68, 115);
+  Gem(f, 2, 100 + 68, 285);
+  Gem(f, 3, 700 + 68, 285);
+  Gem(f, 4, 880, 455);
   Draw(f, "zombie04.png", 720 - 55, 433, kBlendNormal, 110, 110);
   Draw(f, "bat02.png", 300 - 40, 255, kBlendNormal, 80, 80);
   Draw(f, "walk02.png", 440 - 75, 548 - 158, kBlendNormal, 160, 160);
@@ -122,10 +132,10 @@ void Space(Frame& f) {
   Draw(f, "BG2.png", 0, -60);
   const int rocks[5][3] = {{150, 140, 120}, {820, 420, 96}, {300, 470, 60}, {700, 90, 136}, {950, 230, 44}};
   for (auto& r : rocks) Draw(f, "rock.png", r[0] - r[2] / 2, r[1] - r[2] / 2, kBlendNormal, r[2], r[2]);
-  Draw(f, "gem1.png", 120 - 32, 300 - 32);
-  Draw(f, "gem2.png", 420 - 32, 120 - 32);
-  Draw(f, "gem3.png", 640 - 32, 200 - 32);
-  Draw(f, "gem4.png", 900 - 32, 110 - 32);
+  Gem(f, 1, 120 - 32, 300 - 32);
+  Gem(f, 2, 420 - 32, 120 - 32);
+  Gem(f, 3, 640 - 32, 200 - 32);
+  Gem(f, 4, 900 - 32, 110 - 32);
   Draw(f, "laser.png", 512 - 32, 200 - 32);
   Draw(f, "rocket.png", 512 - 50, 270);
 }
@@ -140,9 +150,7 @@ void Workshop(Frame& f) {
     if (j == 0) {
       Draw(f, "bomb.png", x + 67, y + 180);
     } else {
-      char gem[16];
-      std::snprintf(gem, sizeof gem, "gem%d.png", j);
-      Draw(f, gem, x + 78, y + 180);
+      Gem(f, j, x + 78, y + 180);
     }
     Draw(f, "grabber.png", x, y);
     if (y > 0) Draw(f, "grabber2.png", x, y - 218);
@@ -163,15 +171,14 @@ void Lake(Frame& f, bool withPlay) {
   Draw(f, "ripple.png", 300 - 60, 200 - 60, kBlendGlow, 120, 120, 160);
   Draw(f, "ripple.png", 560 - 45, 420 - 50, kBlendGlow, 90, 100, 200);
   const int rings[5][2] = {{300, 200}, {760, 140}, {160, 420}, {850, 380}, {560, 90}};
-  const char* inside[5] = {"bomb.png", "gem1.png", "gem2.png", "gem3.png", "gem4.png"};
   for (int i = 0; i < 5; ++i) {
     const int x = rings[i][0], y = rings[i][1];
     Draw(f, "shad_round.png", x - 29, y - 24, kBlendMultiply);
     Draw(f, "ring.png", x - 48, y - 48);
     if (i == 0)
-      Draw(f, inside[i], x - 43, y - 43);
+      Draw(f, "bomb.png", x - 43, y - 43);
     else
-      Draw(f, inside[i], x - 36, y - 36, kBlendNormal, 72, 72);
+      Gem(f, i, x - 36, y - 36, 72);
   }
   Draw(f, "boat_shad.png", 560 - 45, 400 - 40, kBlendMultiply);
   Draw(f, "boat.png", 560 - 60, 400 - 60);
@@ -218,6 +225,26 @@ void TipBubble(Frame& f) {
   PutText(f, "answer's colour. Click to jump!", 280, 196, 30, 0x333333);
   Draw(f, "walk01.png", 370 - 110, 410 - 110, kBlendNormal, 220, 220);
   Draw(f, "hint2.png", 640, 380);
+}
+
+// The countdown clock at full strength on each game's ground (the lake twice, its water
+// drifting), each at twice its size with the ground round it.
+Frame ClockOnEveryGround() {
+  constexpr int kMargin = 40, kTile = (64 + 2 * kMargin) * 2, kGap = 8;
+  std::vector<ClockGround> grounds = ClockGrounds(*Art, kMargin);
+  std::vector<ClockGround*> shown;
+  for (ClockGround& g : grounds)
+    if (g.name.find("lake") == std::string::npos || g.name.find(" 0 s") != std::string::npos ||
+        g.name.find(" 15 s") != std::string::npos)
+      shown.push_back(&g);
+  Frame page = NewFrame(static_cast<int>(shown.size()) * (kTile + kGap) + kGap, kTile + 2 * kGap, 1, 1, 1);
+  int x = kGap;
+  for (ClockGround* g : shown) {
+    AddClock(g->frame, *Art, kMargin);
+    Put(page, FrameToPixels(g->frame), 12, x, kGap, kTile, kTile, kBlendNormal);
+    x += kTile + kGap;
+  }
+  return page;
 }
 
 bool Save(const std::string& dir, const char* name, const Frame& f) {
@@ -282,6 +309,7 @@ bool WriteScenePreviews(const std::string& dir, const ArtLibrary& art) {
     NameEntry(f);
     ok = Save(dir, "scene_name_entry.png", f) && ok;
   }
+  ok = Save(dir, "scene_clock.png", ClockOnEveryGround()) && ok;
   const char* cards[5] = {"results_aa.png", "results_a.png", "results_b.png", "results_c.png", "results_f.png"};
   for (int g = 0; g < 5; ++g) {
     Frame f = NewFrame(1024, 768, 0.45f, 0.7f, 0.9f);

@@ -37,9 +37,12 @@ bool WritePackFiles(const PackSource& pack, const std::string& folder, std::vect
         problems.push_back({"subject.png", 0, "cannot be written in " + folder});
         ok = false;
     }
+    // The five pages share one text size, so that they do not change size from one to the next.
+    double pageText = RevisionPagesTextSize(pack.Pages + 1, 5);
     for (int n = 1; n <= 5; ++n) {
         std::string problem;
-        if (!DrawRevisionPage(pack.Pages[n], folder + "/" + PageName(n), problem)) {
+        if (!DrawRevisionPage(pack.Pages[n], pageText > 0 ? pageText : SmallestRevisionText,
+                              folder + "/" + PageName(n), problem)) {
             problems.push_back({"revision" + std::to_string(n) + ".txt", 0, problem});
             ok = false;
         }

@@ -12,6 +12,7 @@
 #include "content/subject_descriptor.h"
 #include "content/text_lines.h"
 #include "content/windows1252.h"
+#include "pack_guess.h"
 #include "pack_pictures.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/files.h"
@@ -366,6 +367,9 @@ void CheckQuestionBytes(Checker& check, const std::string& file, const std::vect
                                               " to fit its button: a shorter answer reads better");
         }
     }
+    std::vector<int> rightColours;
+    for (int q = 1; q <= QuestionCount; ++q) rightColours.push_back(QuestionBank[q].RightChoice);
+    for (const std::string& message : GuessingWarnings(rightColours)) check.Warning(file, 0, message);
     if (QuestionCount < QuestionsPerRound)
         check.Warning(file, 0, "only " + std::to_string(QuestionCount) + (QuestionCount == 1 ? " question" : " questions") + ": a round of " +
                                    std::to_string(QuestionsPerRound) + " asks some of them twice");

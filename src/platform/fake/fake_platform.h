@@ -73,7 +73,8 @@ struct RecordedMessage {
     std::string title, text;
 };
 std::vector<RecordedMessage>& FakeMessages();
-std::vector<std::string>& FakeOpenedAddresses();
+std::vector<std::string>& FakeOpenedAddresses();   // every address asked for, opened or not
+void FakeSetBrowserAvailable(bool available);       // without one no address opens
 void FakeSetProfileFolder(const std::string& folder);
 
 // Puts every fake back as it was when the process started.
