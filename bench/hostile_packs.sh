@@ -68,6 +68,7 @@ questions() {   # N small questions
 make_file() {
   rm -f "$2"
   case "$1" in
+    good) cp "$GOOD/$(basename "$2")" "$2" ;;
     fifo) mkfifo "$2" ;;
     zero) ln -s /dev/zero "$2" ;;
     loop) ln -s "$(basename "$2")" "$2" ;;
@@ -80,8 +81,10 @@ make_file() {
   esac
 }
 
-# The packs: NAME KIND FILE (FILE "" spoils the folder itself).
-PACKS="fifo-picture fifo revis01.png
+# The packs: NAME KIND FILE (FILE "-" spoils the folder itself). The good pack (the science
+# pack as built) gives the figures to compare with.
+PACKS="good-pack good q.dat
+fifo-picture fifo revis01.png
 fifo-questions fifo q.dat
 zero-questions zero q.dat
 loop-picture loop revis02.png
