@@ -96,6 +96,11 @@ bool StartProgram() {
 
     if (RunStartupWindow() < 2) return false;
     if (StopRequested()) return false;   // asked to stop while the options window was up
+    // Another subject chosen in the options window: its descriptor names the window and the lives.
+    if (SubjectSwitched) {
+        if (!ReadSubjectDescriptor()) return false;   // it has said why
+        Lives = StartLives;
+    }
 
     if (!InitSprites()) {
         Fail("Sprite system can't be initialized");

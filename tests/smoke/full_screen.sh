@@ -41,7 +41,7 @@ PID=$!
 OPTIONS=$(wait_window "Quillbrook Learning Rizizer - Parent & Teachers Panel" 30) || fail "the options window did not open"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$OPTIONS")"
-xdotool mousemove $((X + 367)) $((Y + 250)) click 1    # "Start >>"
+xdotool mousemove $((X + 467)) $((Y + 280)) click 1    # "Start >>"
 GAMEWIN=$(wait_window "Quillbrook Rizizer - " 30) || fail "the game window did not open"
 
 # 1. The window covers the display.

@@ -57,8 +57,9 @@ TEST_F(StartupWindowTest, OpensWithDefaultsWhenThereIsNoPreferencesFile) {
     RunStartupWindow();
 
     EXPECT_EQ(FakeNativeWindowCaption(), "Quillbrook Learning Rizizer - Parent & Teachers Panel");
-    EXPECT_EQ(FakeNativeWindowWidth(), 418);
-    EXPECT_EQ(FakeNativeWindowHeight(), 271);
+    // Wide enough for a title bar to show the whole caption.
+    EXPECT_EQ(FakeNativeWindowWidth(), 520);
+    EXPECT_EQ(FakeNativeWindowHeight(), 300);
     ASSERT_EQ(FakeNativeControls().size(), static_cast<std::size_t>(StartupControlCount));
     EXPECT_EQ(Control(WindowedOption).state, 1);
     EXPECT_EQ(Control(FullScreenOption).state, 0);
@@ -72,7 +73,7 @@ TEST_F(StartupWindowTest, OpensWithDefaultsWhenThereIsNoPreferencesFile) {
                  Control(StartButton).font.strikeOut);
     EXPECT_EQ(Control(QuitButton).font.weight, 400);
     // The banner built into the program decodes to its full size.
-    EXPECT_EQ(Control(BannerPicture).pictureWidth, 418);
+    EXPECT_EQ(Control(BannerPicture).pictureWidth, 520);
     EXPECT_EQ(Control(BannerPicture).pictureHeight, 78);
     // Everything the parent can click explains itself.
     for (const FakeControl& c : FakeNativeControls()) {

@@ -253,15 +253,18 @@ TEST(Catalogue, NamesAreUniqueAndModesAreTheGames) {
 }  // namespace
 
 TEST(AppIcon, FillsItsSizeWithClearCornersAtEverySize) {
-  for (int size : {48, 64, 128, 256}) {
-    SCOPED_TRACE(size);
-    const Pixels icon = DrawAppIcon(size);
-    ASSERT_EQ(icon.width, size);
-    ASSERT_EQ(icon.height, size);
-    // Rounded corners stay see-through on any panel; the tile itself is solid.
-    EXPECT_EQ(icon.at(0, 0).a, 0);
-    EXPECT_EQ(icon.at(size - 1, size - 1).a, 0);
-    EXPECT_EQ(icon.at(size / 2, size / 2).a, 255);
-    EXPECT_EQ(icon.at(size / 2, size / 8).a, 255);
+  // The game's icon and the teacher's tools' icon alike.
+  for (auto draw : {DrawAppIcon, DrawTeacherIcon}) {
+    for (int size : {48, 64, 128, 256}) {
+      SCOPED_TRACE(size);
+      const Pixels icon = draw(size);
+      ASSERT_EQ(icon.width, size);
+      ASSERT_EQ(icon.height, size);
+      // Rounded corners stay see-through on any panel; the tile itself is solid.
+      EXPECT_EQ(icon.at(0, 0).a, 0);
+      EXPECT_EQ(icon.at(size - 1, size - 1).a, 0);
+      EXPECT_EQ(icon.at(size / 2, size / 2).a, 255);
+      EXPECT_EQ(icon.at(size / 2, size / 8).a, 255);
+    }
   }
 }
