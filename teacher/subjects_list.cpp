@@ -27,7 +27,7 @@ const KnownLanguage Languages[] = {
 
 int CountQuestions(const std::string& folder) {
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(folder + "q.dat", bytes)) return -1;
+    if (!ReadFileLimited(folder + "q.dat", QuestionFileLimit, bytes)) return -1;
     ResetSubjectContent();
     ParseQuestions(bytes.data(), bytes.size(), nullptr);
     return QuestionCount;
@@ -58,7 +58,7 @@ std::string PackLanguageCode(const std::string& packFolder) {
     std::vector<unsigned char> bytes;
     std::string folder = packFolder;
     if (!folder.empty() && folder.back() != '/') folder += '/';
-    if (!ReadWholeFile(folder + "QBA.ini", bytes)) return std::string();
+    if (!ReadFileLimited(folder + "QBA.ini", SettingsFileLimit, bytes)) return std::string();
     const std::string text(bytes.begin(), bytes.end());
     TextCursor cursor = StartText(text);
     for (int line = 1; line <= 9 && !AtEndOfText(cursor); ++line) {
