@@ -440,6 +440,29 @@ TEST_F(HostilePack, AnOverlongPathIsAMessage) {
     EXPECT_FALSE(fs::exists(top / "data/quillbrook/subjects/long"));
 }
 
+// A backslash is a separator only in the game's own asset names: the game's font in a folder
+// whose name holds one is found, and a font at the path it would be mistaken for (one-pixel
+// letters here) is never taken instead.
+TEST_F(HostilePack, TheFontIsReadByItsPathAsGiven) {
+    const Places p = Fresh("font");
+    fs::create_directories(top / "games\\quillbrook");
+    fs::copy_file(pack_test::FontPath(), top / "games\\quillbrook/Helv20.tf");
+    fs::create_directories(top / "games/narrow");
+    Write(top / "games/narrow/Helv20.tf", NarrowFont(p.root));
+    struct Case {
+        fs::path font;
+        int status;
+        std::string said;
+    };
+    for (const Case& c : {Case{top / "games\\quillbrook/Helv20.tf", 0, ": 0 errors"},
+                          Case{top / "games\\narrow/Helv20.tf", 1, "cannot be loaded as the game's font"}}) {
+        SCOPED_TRACE(c.font.string());
+        const pack_test::ChildResult check = pack_test::RunPackTool({"check", p.pack.string(), "--font", c.font.string()});
+        EXPECT_TRUE(check.Exited && check.Status == c.status) << check.Describe();
+        EXPECT_NE(check.Output.find(c.said), std::string::npos) << check.Describe();
+    }
+}
+
 // The hint after an install is pasted into a shell: the shell must read back exactly the
 // program's path and the pack's name, whatever characters the path holds.
 TEST_F(HostilePack, TheHintToStartThePackIsQuotedForTheShell) {
