@@ -151,7 +151,7 @@ press_start() {
   [ -n "$options" ] || return 1
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$options")"
-  xdotool mousemove $((X + 367)) $((Y + 250)) mousedown 1; sleep 0.1; xdotool mouseup 1
+  xdotool mousemove $((X + 467)) $((Y + 280)) mousedown 1; sleep 0.1; xdotool mouseup 1   # "Start >>"
 }
 
 since() { awk -v t="$1" -v n="$(date +%s.%N)" 'BEGIN { printf "%.2f", n - t }'; }
