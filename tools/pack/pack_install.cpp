@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/screen.h"
+#include "content/pack_language.h"
 #include "content/subject_descriptor.h"
 #include "content/windows1252.h"
 #include "pack_check.h"
@@ -105,11 +106,6 @@ PackToolResult Printable(PackToolResult r) {
     return r;
 }
 
-// A column of the list, padded like printf's %-Ns.
-std::string Column(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
-}
-
 // A desktop file's string value: a backslash and the line breaks written as escapes.
 std::string DesktopString(const std::string& text) {
     std::string out;
@@ -121,6 +117,13 @@ std::string DesktopString(const std::string& text) {
         else out += c;
     }
     return out;
+}
+
+// The text followed by spaces to fill width columns; a UTF-8 character takes one column.
+std::string Column(const std::string& text, std::size_t width) {
+    std::size_t characters = 0;
+    for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return text + std::string(characters < width ? width - characters : 0, ' ') + ' ';
 }
 
 std::string FirstExisting(const std::vector<std::string>& candidates) {
@@ -335,20 +338,23 @@ PackToolResult InstallPack(const PackPlaces& places, const std::string& packFold
 
 PackToolResult ListPacks(const PackPlaces& places) {
     PackToolResult r;
-    auto show = [&](const std::string& folder, const char* where) {
+    // Name, subject, language ("-" when the pack does not say) and where the pack lies.
+    auto show = [&](const std::string& folder, bool cameWithGame) {
         int count = 0;
         if (folder.empty()) return count;
         for (const std::string& name : FolderNames(folder)) {
             // A folder whose name starts with '.' is an install under way (or cut short).
             if (name[0] == '.' || !IsFile(folder + name + "/QBA.ini")) continue;
-            r.Out += Column(PrintableMessage(name), 16) + " " +
-                     Column(PrintableMessage(PackSubjectName(folder + name)), 28) + " " + where + "\n";
+            const std::string language = PackLanguage(folder + name, cameWithGame);
+            r.Out += Column(PrintableMessage(name), 16) + Column(PrintableMessage(PackSubjectName(folder + name)), 28) +
+                     Column(language.empty() ? "-" : language, 3) +
+                     (cameWithGame ? "installed with the game" : "yours") + "\n";
             ++count;
         }
         return count;
     };
-    if (show(places.UserPacks, "yours") == 0) r.Out += "(no packs of your own in " + places.UserPacks + ")\n";
-    show(places.InstalledPacks, "installed with the game");
+    if (show(places.UserPacks, false) == 0) r.Out += "(no packs of your own in " + places.UserPacks + ")\n";
+    show(places.InstalledPacks, true);
     return Printable(r);
 }
 
