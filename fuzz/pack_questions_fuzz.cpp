@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = QuestionFileText(pack);
     const std::string source(reinterpret_cast<const char*>(data), size);
     const int lines = LineCount(source);
-    if (LineCount(written) != lines) __builtin_trap();
+    // Line for line as the game reads the source: a byte order mark alone is no line to it.
+    if (LineCount(written) != LineCount(SubjectFileText(data, size))) __builtin_trap();
 
     // The game's reading of the source and of what the build writes: the same blocks at the same lines.
     std::vector<QuestionBlockPlace> fromSource, fromWritten;

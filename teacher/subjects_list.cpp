@@ -27,7 +27,7 @@ const KnownLanguage Languages[] = {
 
 int CountQuestions(const std::string& folder) {
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(folder + "q.dat", bytes)) return -1;
+    if (!ReadFileLimited(folder + "q.dat", QuestionFileLimit, bytes)) return -1;
     ResetSubjectContent();
     ParseQuestions(bytes.data(), bytes.size(), nullptr);
     return QuestionCount;

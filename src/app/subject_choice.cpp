@@ -83,7 +83,9 @@ bool IsPathArgument(const std::string& choice) {
 
 std::vector<unsigned char> PackFile(const std::string& folder, const char* file) {
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(folder + file, bytes)) bytes.clear();
+    // A system path (a '\\' in it is no separator), read within its kind's limit.
+    const std::size_t limit = std::string(file) == "q.dat" ? QuestionFileLimit : SettingsFileLimit;
+    if (!ReadFileLimited(folder + file, limit, bytes)) bytes.clear();
     return bytes;
 }
 

@@ -39,7 +39,7 @@ std::string PackLanguage(const std::string& packFolder, bool cameWithGame) {
     std::string path = packFolder;
     if (!path.empty() && path.back() != '/') path += '/';
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(path + "QBA.ini", bytes)) return std::string();
+    if (!ReadFileLimited(path + "QBA.ini", SettingsFileLimit, bytes)) return std::string();
     const std::string code = DescriptorLanguage(bytes.data(), bytes.size());
     return code.empty() && cameWithGame ? "en" : code;
 }

@@ -13,7 +13,7 @@ int QuestionCount = 0;
 int QuestionCursor = 0;
 std::string QuestionFilePath = "subject\\q.dat";
 
-void ParseQuestions(const unsigned char* data, std::size_t size, std::vector<QuestionBlockPlace>* places) {
+int ParseQuestions(const unsigned char* data, std::size_t size, std::vector<QuestionBlockPlace>* places) {
     std::string text = SubjectFileText(data, size);
     TextCursor cursor = StartText(text);
     QuestionCount = 0;
@@ -24,19 +24,21 @@ void ParseQuestions(const unsigned char* data, std::size_t size, std::vector<Que
         QuestionBlockPlace place;
         place.HeaderLine = cursor.LineNumber;
         if (TrimSpaces(ReadTextLine(cursor)).empty()) continue;
+        if (QuestionCount == MostQuestions) return place.HeaderLine;
         ++QuestionCount;
         if (static_cast<int>(QuestionBank.size()) <= QuestionCount) QuestionBank.resize(QuestionCount + 1);
         int linesLeft = cursor.LineNumber;
         BankQuestion& question = QuestionBank[QuestionCount];
-        question.Text = TrimSpaces(ReadTextLine(cursor));
+        question.Text = CappedLine(TrimSpaces(ReadTextLine(cursor)));
         question.RightChoice = ReadInteger(ReadTextLine(cursor));
-        for (int k = 1; k <= 4; ++k) question.ChoiceTexts[k] = TrimSpaces(ReadTextLine(cursor));
+        for (int k = 1; k <= 4; ++k) question.ChoiceTexts[k] = CappedLine(TrimSpaces(ReadTextLine(cursor)));
         if (places) {
             // ReadTextLine counts a line only while there is one to read.
             place.LinesPresent = cursor.LineNumber - linesLeft;
             places->push_back(place);
         }
     }
+    return 0;
 }
 
 namespace {
@@ -45,11 +47,12 @@ namespace {
 // the bank and its count exactly as they were.
 bool ReadQuestionFile(const std::string& path, bool keepOld) {
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    std::string why;
+    if (!ReadWholeFile(path, bytes, QuestionFileLimit, &why)) {
         if (!keepOld) QuestionCount = 0;
         ShowMessageBox(_("Error"),
                        // TRANSLATORS: %s is the question file's place, such as subject\q.dat.
-                       FillIn(_("Could not read question file.. %s"), {path}));
+                       FillIn(_("Could not read question file.. %s"), {path}) + (why.empty() ? "" : ": " + why));
         return false;
     }
     // A file without a single block writes no entry, so the old questions are still in place.

@@ -24,10 +24,15 @@ struct QuestionBlockPlace {
     int LinesPresent = 0;   // how many of the six lines after the header the file still had
 };
 
+// No school has more questions to a subject than this; a file with more is read only up to
+// here, so that it cannot cost the game unbounded memory and time.
+constexpr int MostQuestions = 10000;
+
 // Fills the bank from index 1 with the blocks of a file's bytes and sets QuestionCount.
 // The bank grows when needed and never shrinks. When places is given, it receives
-// one entry per block.
-void ParseQuestions(const unsigned char* data, std::size_t size, std::vector<QuestionBlockPlace>* places = nullptr);
+// one entry per block. Gives 0, or the header line of the first block beyond MostQuestions
+// (that block and the rest of the file are not read).
+int ParseQuestions(const unsigned char* data, std::size_t size, std::vector<QuestionBlockPlace>* places = nullptr);
 // Reads the question file at a game path into the bank and puts QuestionCursor on a
 // random question. A file that cannot be read, or that holds no question, is reported
 // in a message box and gives false: the game cannot go on without questions.

@@ -17,16 +17,17 @@ void ParseSubjectDescriptor(const unsigned char* data, std::size_t size) {
     TextCursor cursor = StartText(text);
     // Past the end of the file every line reads as empty, so a short file
     // leaves the later values empty (and the lives 0).
-    WindowTitle = "Quillbrook Rizizer - " + LineValue(ReadTextLine(cursor));
+    WindowTitle = "Quillbrook Rizizer - " + CappedLine(LineValue(ReadTextLine(cursor)));
     ReadTextLine(cursor);
     StartLives = ReadInteger(LineValue(ReadTextLine(cursor)));
-    for (int n = 1; n <= 5; ++n) TipText[n] = LineValue(ReadTextLine(cursor));
+    for (int n = 1; n <= 5; ++n) TipText[n] = CappedLine(LineValue(ReadTextLine(cursor)));
 }
 
 bool ReadSubjectDescriptor() {
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile("subject\\QBA.ini", bytes)) {
-        ShowMessageBox(_("Error"), _("Failed to read QBA.ini"));
+    std::string why;
+    if (!ReadWholeFile("subject\\QBA.ini", bytes, SettingsFileLimit, &why)) {
+        ShowMessageBox(_("Error"), std::string(_("Failed to read QBA.ini")) + (why.empty() ? "" : ": " + why));
         return false;
     }
     ParseSubjectDescriptor(bytes.data(), bytes.size());

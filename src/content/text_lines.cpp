@@ -30,6 +30,15 @@ std::string ReadTextLine(TextCursor& cursor) {
     return line;
 }
 
+std::string CappedLine(std::string text) {
+    if (text.size() <= LongestTextLine) return text;
+    std::size_t cut = LongestTextLine;
+    // Back to the first byte of a character (a byte 10xxxxxx continues one).
+    for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++back) --cut;
+    text.resize(cut);
+    return text;
+}
+
 std::string TrimSpaces(const std::string& text) {
     std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return std::string();

@@ -19,6 +19,13 @@ bool AtEndOfText(const TextCursor& cursor);
 // The next line without its line end; "" once the end has been reached.
 std::string ReadTextLine(TextCursor& cursor);
 
+// No line of a subject's text needs more bytes than this (the blackboard holds about 250
+// characters): the game keeps a longer question, answer, name or tip only up to here, so
+// that a pack's line of megabytes cannot make drawing it cost seconds and gigabytes.
+constexpr std::size_t LongestTextLine = 4096;
+// The text cut to LongestTextLine bytes, never inside a UTF-8 character.
+std::string CappedLine(std::string text);
+
 // The text with spaces removed from both ends (tabs stay).
 std::string TrimSpaces(const std::string& text);
 // The value of a label=value line: after the first "=" up to the next "=" or the

@@ -15,10 +15,6 @@ namespace {
 const char* const PreferencesFileName = "quillbrook_prefs.ini";
 constexpr std::size_t NameOffset = 12;
 
-// The name as ReadWholeFile wants it: the bare file name is looked up in the working folder.
-std::string PreferencesReadName() {
-    return ProfileFolder().empty() ? std::string(PreferencesFileName) : PreferencesPath();
-}
 
 // A check box kept as "0" or "1"; any other value is not one the box knows.
 bool ShowTick(int control, const std::string& value) {
@@ -69,8 +65,9 @@ const BlockSetting BlockSettings[] = {
 }  // namespace
 
 std::string PreferencesPath() {
+    // Without a home folder the file has no place: the game's own folder is never written.
     std::string folder = ProfileFolder();
-    if (folder.empty()) return ResolveGamePath(PreferencesFileName);
+    if (folder.empty()) return std::string();
     if (folder.back() != '/') folder += '/';
     return folder + PreferencesFileName;
 }
@@ -135,7 +132,7 @@ PreferenceSettings PreferenceBlock(const std::vector<unsigned char>& bytes) {
 
 void ReadPreferences() {
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(PreferencesReadName(), bytes)) return;
+    if (PreferencesPath().empty() || !ReadFileLimited(PreferencesPath(), SettingsFileLimit, bytes)) return;
     SetNativeControlState(MuteAudioBox, PreferenceValue(bytes, 0) != 0);
     int windowed = PreferenceValue(bytes, 1) != 0 ? 1 : 0;
     SetNativeControlState(WindowedOption, windowed);
@@ -163,6 +160,7 @@ std::string RememberedLanguage() {
 }
 
 void WritePreferences() {
+    if (PreferencesPath().empty()) return;
     PreferenceSettings changed;
     for (const BlockSetting& setting : BlockSettings)
         if (const std::string value = setting.shown(); value != setting.standard)

@@ -13,7 +13,7 @@
 // The block's lines as (key, value) pairs, in file order.
 using PreferenceSettings = std::vector<std::pair<std::string, std::string>>;
 
-// "$HOME/quillbrook_prefs.ini", or the file in the working folder when there is no home folder.
+// "$HOME/quillbrook_prefs.ini"; "" when there is no home folder, and then no file is read or written.
 std::string PreferencesPath();
 // Integer 0, 1 or 2 of the file; bytes missing at the end of a short file count as 0.
 int PreferenceValue(const std::vector<unsigned char>& bytes, int index);

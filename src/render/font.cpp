@@ -144,7 +144,7 @@ BitmapFont* LoadFontFromMemory(int number, const unsigned char* bytes, std::size
 BitmapFont* LoadFont(int number, const std::string& path) {
     try {
         std::vector<unsigned char> bytes;
-        if (!ReadWholeFile(path, bytes)) return nullptr;
+        if (!ReadWholeFile(path, bytes, FontFileLimit)) return nullptr;
         return LoadFontFromMemory(number, bytes.data(), bytes.size());
     } catch (const std::bad_alloc&) {
         return nullptr;   // no memory to hold the file

@@ -115,7 +115,7 @@ ResultsFolderSetting ReadResultsFolderSetting() {
     for (const std::string& path : files) {
         std::vector<unsigned char> bytes;
         std::string value;
-        if (!IsFile(path) || !ReadWholeFile(path, bytes)) continue;
+        if (!IsFile(path) || !ReadWholeFile(path, bytes, SettingsFileLimit)) continue;
         const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         if (SettingValue(text, ResultsFolderKey, value) && !value.empty()) return {FolderFromSetting(value), path};
     }

@@ -86,9 +86,15 @@ TEST(PackBuildCheck, QuestionSourcesTheGameRefusesAreNotBuilt) {
         fs::path pack = TempFolder("pack");
         for (const auto& entry : fs::directory_iterator(out)) fs::copy_file(entry.path(), pack / entry.path().filename());
         WriteAll(pack / "q.dat", c.questions);
+        // A built q.dat holds no zero byte (the build writes its own line ends): checked as
+        // one, the source's zero byte is an error of its own, and the rest is the same.
         std::vector<PackDiagnostic> checked;
-        for (const PackDiagnostic& d : CheckPack(pack.string(), FontPath()))
-            if (d.File == "q.dat") checked.push_back(d);
+        bool zeroBytes = false;
+        for (const PackDiagnostic& d : CheckPack(pack.string(), FontPath())) {
+            if (d.File == "q.dat" && d.Error && d.Message.find("zero byte") != std::string::npos) zeroBytes = true;
+            else if (d.File == "q.dat") checked.push_back(d);
+        }
+        EXPECT_EQ(zeroBytes, c.questions.find('\0') != std::string::npos);
         std::vector<PackDiagnostic> fromSource;
         for (const PackDiagnostic& d : found)
             if (d.File == "questions.txt") fromSource.push_back(d);

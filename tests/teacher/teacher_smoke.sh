@@ -41,7 +41,8 @@ import -window root "$SHOTS/teacher_notes.png"
 not_blank "$SHOTS/teacher_notes.png" || fail "the notes look blank"
 [ -e "$PACKS/capitals" ] && fail "the spreadsheet was added before its notes were read"
 xdotool windowfocus --sync "$NOTES" key Return
-for i in $(seq 100); do [ -f "$PACKS/capitals/revis05.png" ] && break; sleep 0.1; done
+# The pack comes into place whole, and its menu entry is written (and synced) just after it.
+for i in $(seq 100); do [ -f "$PACKS/capitals/revis05.png" ] && [ -f "$XDG_DATA_HOME/applications/quillbrook-capitals.desktop" ] && break; sleep 0.1; done
 [ -f "$PACKS/capitals/q.dat" ] || fail "the spreadsheet was not added"
 [ -f "$XDG_DATA_HOME/applications/quillbrook-capitals.desktop" ] || fail "the subject has no menu entry"
 sleep 0.5

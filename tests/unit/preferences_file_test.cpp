@@ -240,26 +240,42 @@ TEST(PreferenceBlock, ReadsBackWhatItWrites) {
     EXPECT_EQ(PreferenceBlock(Concat(Bytes(12, 0), "\na=b=c\n")), (PreferenceSettings{{"a", "b=c"}}));
 }
 
-TEST_F(PreferencesFileTest, FileLivesInTheHomeFolderOrElseTheWorkingFolder) {
+TEST_F(PreferencesFileTest, FileLivesInTheHomeFolderAndNeverInTheGamesFolder) {
     SetWorkingFolder(Folder + "/game");
     FakeSetProfileFolder(Folder);
     EXPECT_EQ(PreferencesPath(), Folder + "/quillbrook_prefs.ini");
     FakeSetProfileFolder(Folder + "/");
     EXPECT_EQ(PreferencesPath(), Folder + "/quillbrook_prefs.ini");
-
-    // Without a home folder the file is written and read back beside the game.
-    std::filesystem::create_directory(Folder + "/game");
-    FakeSetProfileFolder("");
-    EXPECT_EQ(PreferencesPath(), Folder + "/game/quillbrook_prefs.ini");
+    // A backslash in the home folder's path is a character of the path like any other.
+    std::filesystem::create_directory(Folder + "/a\\b");
+    FakeSetProfileFolder(Folder + "/a\\b");
     FakeClickControl(MuteAudioBox);
     FakeClickControl(StartButton);
     RunStartupWindow();
-    EXPECT_TRUE(std::filesystem::exists(Folder + "/game/quillbrook_prefs.ini"));
-
+    EXPECT_TRUE(std::filesystem::exists(Folder + "/a\\b/quillbrook_prefs.ini"));
     FakePlatformReset();
+    FakeSetProfileFolder(Folder + "/a\\b");
     FakeUseCloseBox();
     RunStartupWindow();
     EXPECT_EQ(Control(MuteAudioBox).state, 1);
+
+    // Without a home folder there is no preferences file: the game's folder, which may be shared
+    // by every user, is neither written nor read.
+    std::filesystem::create_directory(Folder + "/game");
+    const Bytes muted = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    std::ofstream(Folder + "/game/quillbrook_prefs.ini", std::ios::binary)
+        .write(reinterpret_cast<const char*>(muted.data()), static_cast<std::streamsize>(muted.size()));
+    FakePlatformReset();
+    FakeSetProfileFolder("");
+    EXPECT_EQ(PreferencesPath(), "");
+    FakeClickControl(FullScreenOption);
+    FakeClickControl(StartButton);
+    RunStartupWindow();
+    EXPECT_EQ(Control(MuteAudioBox).state, 0) << "the file beside the game was not read";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder + "/game"), {}), 1);
+    std::ifstream in(Folder + "/game/quillbrook_prefs.ini", std::ios::binary);
+    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), muted)
+        << "nor was it written";
 }
 
 TEST_F(PreferencesFileTest, AFileThatCannotBeWrittenIsQuietlySkipped) {

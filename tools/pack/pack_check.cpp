@@ -138,18 +138,56 @@ void CheckNameRoom(Checker& check, const std::string& file, int line, const std:
                                       std::to_string(static_cast<int>(CaptionRoom)) + " px and cuts it short");
 }
 
-bool ReadPackFile(const std::string& path, std::vector<unsigned char>& bytes) {
-    if (std::filesystem::is_directory(path)) return false;
-    return ReadWholeFile(path, bytes);
+// One of the pack's files, read by its path as given (a backslash in it is no separator) and
+// as the game reads it: a regular file within its kind's limit. why says what kept a file
+// that is there from being read; it is "" for a missing one.
+bool ReadPackFile(const std::string& folder, const std::string& file, std::vector<unsigned char>& bytes,
+                  std::string& why) {
+    return ReadFileLimited(folder + "/" + file, PackFileLimit(file), bytes, &why);
+}
+
+std::string CannotBeRead(const std::string& why) {
+    return why.empty() ? "cannot be read" : "cannot be read (" + why + ")";
+}
+
+// A text file holds no zero bytes; the game reads each as the end of a line, and a file
+// padded with them (or saved as UTF-16) is no pack's own text.
+void CheckZeroBytes(Checker& check, const std::string& file, const std::vector<unsigned char>& bytes) {
+    const auto first = std::find(bytes.begin(), bytes.end(), 0);
+    if (first == bytes.end()) return;
+    int line = 1;
+    for (auto at = bytes.begin(); at != first; ++at)
+        if (*at == '\n' || (*at == '\r' && (at + 1 == bytes.end() || at[1] != '\n'))) ++line;
+    const auto count = std::count(first, bytes.end(), 0);
+    check.Error(file, line,
+                (count == 1 ? std::string("a zero byte") : std::to_string(count) + " zero bytes, the first here") +
+                    ": a text file has none, and the game reads each as the end of a line (a file saved as "
+                    "UTF-16 has one in every other byte: save it as UTF-8)");
+}
+
+// Lines longer than the game keeps of a text: it reads only their first LongestTextLine bytes.
+void CheckLongLines(Checker& check, const std::string& file, const std::vector<unsigned char>& bytes) {
+    const std::string text = SubjectFileText(bytes.data(), bytes.size());
+    TextCursor cursor = StartText(text);
+    while (!AtEndOfText(cursor)) {
+        const int line = cursor.LineNumber;
+        const std::size_t length = ReadTextLine(cursor).size();
+        if (length > LongestTextLine)
+            check.Error(file, line, "the line is " + std::to_string(length) + " bytes long: the game keeps only its first " +
+                                        std::to_string(LongestTextLine) + ", and no text of a pack needs as many");
+    }
 }
 
 void CheckDescriptor(Checker& check, const std::string& folder) {
     const std::string file = "QBA.ini";
     std::vector<unsigned char> bytes;
-    if (!ReadPackFile(folder + "/" + file, bytes)) {
-        check.Error(file, 0, "cannot be read: the game stops at start-up with \"Failed to read QBA.ini\"");
+    std::string why;
+    if (!ReadPackFile(folder, file, bytes, why)) {
+        check.Error(file, 0, CannotBeRead(why) + ": the game stops at start-up with \"Failed to read QBA.ini\"");
         return;
     }
+    CheckZeroBytes(check, file, bytes);
+    CheckLongLines(check, file, bytes);
     check.OldCodePage = !IsValidUtf8(bytes.data(), bytes.size());
     ParseSubjectDescriptor(bytes.data(), bytes.size());
 
@@ -172,7 +210,7 @@ void CheckDescriptor(Checker& check, const std::string& folder) {
         }
         if (line.find('=', equals + 1) != std::string::npos)
             check.Warning(file, n, "a second \"=\" ends the value: the text after it is not read");
-        std::string value = LineValue(line);
+        std::string value = CappedLine(LineValue(line));   // as the game keeps it
         if (n == 1) {
             if (value.empty()) check.Error(file, n, "the subject's name is empty");
             CheckGlyphs(check, file, n, value);
@@ -212,9 +250,13 @@ void CheckDescriptor(Checker& check, const std::string& folder) {
 }
 
 void CheckQuestionBytes(Checker& check, const std::string& file, const std::vector<unsigned char>& bytes) {
+    CheckZeroBytes(check, file, bytes);
+    CheckLongLines(check, file, bytes);
     check.OldCodePage = !IsValidUtf8(bytes.data(), bytes.size());
     std::vector<QuestionBlockPlace> places;
-    ParseQuestions(bytes.data(), bytes.size(), &places);
+    if (const int beyond = ParseQuestions(bytes.data(), bytes.size(), &places))
+        check.Error(file, beyond, "more than " + std::to_string(MostQuestions) + " questions: the game reads the first " +
+                                      std::to_string(MostQuestions) + " and leaves the rest out");
     if (QuestionCount == 0) {
         check.Error(file, 0, "holds no questions");
         return;
@@ -296,8 +338,9 @@ void CheckQuestionBytes(Checker& check, const std::string& file, const std::vect
 void CheckQuestions(Checker& check, const std::string& folder) {
     const std::string file = "q.dat";
     std::vector<unsigned char> bytes;
-    if (!ReadPackFile(folder + "/" + file, bytes)) {
-        check.Error(file, 0, "cannot be read: the game stops with \"Could not read question file.. subject\\q.dat\"");
+    std::string why;
+    if (!ReadPackFile(folder, file, bytes, why)) {
+        check.Error(file, 0, CannotBeRead(why) + ": the game stops with \"Could not read question file.. subject\\q.dat\"");
         return;
     }
     CheckQuestionBytes(check, file, bytes);
@@ -314,8 +357,9 @@ bool PngHasAlpha(const std::vector<unsigned char>& bytes) {
 
 void CheckPicture(Checker& check, const std::string& folder, const std::string& file, int size, int mode) {
     std::vector<unsigned char> bytes;
-    if (!ReadPackFile(folder + "/" + file, bytes)) {
-        check.Error(file, 0, "missing: the game shows nothing in its place");
+    std::string why;
+    if (!ReadPackFile(folder, file, bytes, why)) {
+        check.Error(file, 0, (why.empty() ? std::string("missing") : CannotBeRead(why)) + ": the game shows nothing in its place");
         return;
     }
     Image picture;
@@ -340,12 +384,21 @@ void CheckPicture(Checker& check, const std::string& folder, const std::string& 
 
 }  // namespace
 
+std::size_t PackFileLimit(const std::string& file) {
+    if (file == "QBA.ini") return SettingsFileLimit;
+    if (file == "q.dat") return QuestionFileLimit;
+    return PictureFileLimit;
+}
+
 std::string FindPackFont(const std::string& packFolder) {
-    std::filesystem::path folder(packFolder);
-    for (const std::filesystem::path& candidate :
-         {folder.parent_path() / "Helv20.tf", folder / "Helv20.tf", folder / ".." / "Helv20.tf"})
-        if (std::filesystem::is_regular_file(candidate)) return candidate.string();
-    return std::string();
+    // The folder that holds the pack's folder, as the game's working folder holds subject/;
+    // a font inside the pack is never taken.
+    std::error_code failed;
+    std::filesystem::path folder = std::filesystem::absolute(packFolder, failed).lexically_normal();
+    if (failed) return std::string();
+    if (!folder.has_filename()) folder = folder.parent_path();   // it was written with a final '/'
+    const std::string candidate = (folder.parent_path() / "Helv20.tf").string();
+    return IsFile(candidate) ? candidate : std::string();
 }
 
 std::vector<PackDiagnostic> CheckPack(const std::string& packFolder, const std::string& fontPath) {
@@ -354,10 +407,15 @@ std::vector<PackDiagnostic> CheckPack(const std::string& packFolder, const std::
     ResetFonts();
     ResetSubjectContent();
     if (fontPath.empty()) {
-        check.Error("Helv20.tf", 0, "the game's font was not found beside the pack; name it with --font");
+        check.Error("Helv20.tf", 0, "the game's font was not found; name it with --font");
     } else {
-        check.Font = LoadFont(MainFont, fontPath);
-        if (!check.Font) check.Error(fontPath, 0, "cannot be loaded as the game's font");
+        // Read by its path as given: a backslash in the folder the game is installed in is no separator.
+        std::vector<unsigned char> bytes;
+        std::string why;
+        if (ReadFileLimited(fontPath, FontFileLimit, bytes, &why))
+            check.Font = LoadFontFromMemory(MainFont, bytes.data(), bytes.size());
+        if (!check.Font)
+            check.Error(fontPath, 0, "cannot be loaded as the game's font" + (why.empty() ? "" : " (" + why + ")"));
     }
     CheckDescriptor(check, packFolder);
     CheckQuestions(check, packFolder);

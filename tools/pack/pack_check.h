@@ -1,6 +1,7 @@
 // Checking a built pack the way the game reads it: the game's own descriptor and
 // question readers, its font and its text measuring, and the panel's layout.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,11 @@ constexpr int MostLivesShown = (SurfaceWidth - FirstHeartInset) / HeartStep + 1;
 // More than this many hearts run into the score line's question count.
 constexpr int ComfortableLives = 9;
 
-// Helv20.tf beside the pack's folder (the game's working folder holds both), or in it;
-// "" when there is none.
+// The most bytes read of one of a pack's files ("q.dat", "revis01.png"): the game's own limit
+// for its kind.
+std::size_t PackFileLimit(const std::string& file);
+// Helv20.tf beside the pack's folder (the game's working folder holds both); "" when there is
+// none. A font inside the pack is never taken: the pack is not what it checks itself with.
 std::string FindPackFont(const std::string& packFolder);
 // Every problem of the pack, in file order. A font that cannot be loaded is itself
 // an error, and the checks that need it are left out.

@@ -1,10 +1,17 @@
 #include "pack_install.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "app/screen.h"
 #include "content/pack_language.h"
@@ -39,26 +46,64 @@ std::string LauncherPath(const PackPlaces& places, const std::string& name) {
     return places.UserLaunchers + "quillbrook-" + name + ".desktop";
 }
 
+// A small text file (a descriptor, a launcher): "" when it is not a regular file within the
+// settings' limit, so that a named pipe or a device in its place cannot hold the tool.
 std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes;
+    ReadFileLimited(path, SettingsFileLimit, bytes);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 bool WriteText(const std::string& path, const std::string& text) {
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            std::remove(temporary.c_str());
-            return false;
-        }
+    return WriteFileSafely(path, std::vector<unsigned char>(text.begin(), text.end()));
+}
+
+// A new file of the installed pack: made afresh (never through a link left in its place) with
+// mode 0644 within the umask, whatever mode the pack's own file had.
+bool WriteNewFile(const std::string& path, const std::vector<unsigned char>& bytes, std::string& why) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
     }
-    std::error_code failed;
-    fs::rename(temporary, path, failed);
-    if (failed) std::remove(temporary.c_str());
-    return !failed;
+    bool ok = true;
+    for (std::size_t at = 0; ok && at < bytes.size();) {
+        const ssize_t n = write(fd, bytes.data() + at, bytes.size() - at);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) at += static_cast<std::size_t>(n);
+    }
+    ok = fsync(fd) == 0 && ok;
+    if (!ok) why = std::strerror(errno);
+    ok = close(fd) == 0 && ok;
+    return ok;
+}
+
+mode_t CurrentUmask() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+// Every line the tool prints with its control characters escaped: folder names and subject
+// names come from packs, and a pack must not steer the terminal.
+std::string PrintableLines(const std::string& text) {
+    std::string out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        out += PrintableMessage(text.substr(start, end - start));
+        if (end < text.size()) out += '\n';
+        start = end + 1;
+    }
+    return out;
+}
+
+PackToolResult Printable(PackToolResult r) {
+    r.Out = PrintableLines(r.Out);
+    r.Err = PrintableLines(r.Err);
+    return r;
 }
 
 // A desktop file's string value: a backslash and the line breaks written as escapes.
@@ -164,6 +209,20 @@ std::string LauncherText(const std::string& name, const std::string& subjectName
            LauncherMark + name + "\n";
 }
 
+std::string ShellArgument(const std::string& argument) {
+    bool plain = !argument.empty();
+    for (char c : argument)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '.' ||
+              c == '-' || c == '_' || c == '+' || c == ',' || c == ':' || c == '@' || c == '%'))
+            plain = false;
+    if (plain) return argument;
+    // Inside single quotes a POSIX shell takes every character as it is but the quote itself,
+    // which is closed, given escaped, and opened again.
+    std::string out = "'";
+    for (char c : argument) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
 std::string PackSubjectName(const std::string& packFolder) {
     const std::string bytes = ReadText(WithSlash(packFolder) + "QBA.ini");
     if (bytes.empty()) return std::string();
@@ -173,7 +232,9 @@ std::string PackSubjectName(const std::string& packFolder) {
     return title;   // UTF-8: the descriptor's reader converts an old pack's Windows-1252
 }
 
-PackToolResult InstallPack(const PackPlaces& places, const std::string& packFolder, const std::string& name) {
+namespace {
+
+PackToolResult InstallCheckedCopy(const PackPlaces& places, const std::string& packFolder, const std::string& name) {
     PackToolResult r;
     auto fail = [&](const std::string& message) {
         r.Err += "quillbrook-pack: " + message + "\n";
@@ -186,37 +247,73 @@ PackToolResult InstallPack(const PackPlaces& places, const std::string& packFold
         return fail("\"" + name + "\" cannot be a pack's name: use letters, digits, '-' and '_' (at most 64), "
                     "or choose one with --name NAME");
 
+    // The pack's files are copied into a private folder first; that copy is what is checked and
+    // then put in place, so what is installed is exactly what passed the check, whatever
+    // happens to the pack's folder meanwhile. The copies are new plain files of the user's own.
+    // The folders made for it, deepest first: a refused pack leaves none of them behind.
+    std::error_code failed;
+    std::vector<fs::path> made;
+    for (fs::path f = fs::path(places.UserPacks).parent_path(); !f.empty() && f != f.root_path() &&
+                                                                 !fs::exists(fs::symlink_status(f, failed));
+         f = f.parent_path())
+        made.push_back(f);
+    failed.clear();
+    fs::create_directories(places.UserPacks, failed);
+    if (failed) return fail("cannot make the folder " + places.UserPacks + ": " + failed.message());
+    std::string incoming = places.UserPacks + "." + name + ".XXXXXX";
+    auto discard = [&] {
+        fs::remove_all(incoming, failed);
+        for (const fs::path& f : made) fs::remove(f, failed);   // only while empty
+    };
+    if (!mkdtemp(incoming.data())) {
+        const std::string reason = std::strerror(errno);
+        incoming.clear();
+        discard();
+        return fail("cannot make a folder in " + places.UserPacks + ": " + reason);
+    }
+    std::vector<std::pair<std::string, std::string>> unread;   // a file that is there but was not read, and why
+    for (const char* file : PackFiles) {
+        std::vector<unsigned char> bytes;
+        std::string why;
+        if (!ReadFileLimited(WithSlash(packFolder) + file, PackFileLimit(file), bytes, &why)) {
+            if (!why.empty()) unread.emplace_back(file, why);
+            continue;   // the check of the copy says what the game does without it
+        }
+        if (!WriteNewFile(incoming + "/" + file, bytes, why)) {
+            discard();
+            return fail("cannot write " + incoming + "/" + file + ": " + why);
+        }
+    }
+
     int errors = 0;
-    for (const PackDiagnostic& d : CheckPack(packFolder, places.Font)) {
+    for (PackDiagnostic d : CheckPack(incoming, places.Font)) {
+        // The copy lacks a file that could not be read: the check says what the game does then,
+        // and the reason is told with it.
+        for (const auto& [file, why] : unread)
+            if (d.File == file && d.Line == 0 && d.Error) {
+                const std::size_t colon = d.Message.find(':');
+                d.Message = "cannot be read (" + why + ")" + (colon == std::string::npos ? "" : d.Message.substr(colon));
+            }
         r.Err += FormatDiagnostic(packFolder, d) + "\n";
         errors += d.Error;
     }
-    if (errors > 0)
+    if (errors > 0) {
+        discard();
         return fail(packFolder + " was not installed: it has " + std::to_string(errors) + " error" +
                     (errors == 1 ? "" : "s") + " (see above)");
-
-    // The pack goes in under a temporary name and then takes the place of an older copy.
-    const std::string target = places.UserPacks + name;
-    const std::string incoming = places.UserPacks + "." + name + ".new";
-    std::error_code failed;
-    fs::remove_all(incoming, failed);
-    fs::create_directories(incoming, failed);
-    if (failed) return fail("cannot make the folder " + incoming + ": " + failed.message());
-    for (const char* file : PackFiles) {
-        const std::string from = WithSlash(packFolder) + file;
-        if (!IsFile(from)) continue;
-        fs::copy_file(from, incoming + "/" + file, fs::copy_options::overwrite_existing, failed);
-        if (failed) {
-            fs::remove_all(incoming, failed);
-            return fail("cannot copy " + from + " into " + incoming);
-        }
     }
-    const bool replaced = IsFolder(target);
-    fs::remove_all(target, failed);
-    fs::rename(incoming, target, failed);
+
+    // The pack takes the place of an older copy.
+    const std::string target = places.UserPacks + name;
+    chmod(incoming.c_str(), 0755 & ~CurrentUmask());
+    const bool replaced = fs::exists(fs::symlink_status(target, failed));   // (a missing one is no failure)
+    failed.clear();
+    if (replaced) fs::remove_all(target, failed);
+    if (!failed) fs::rename(incoming, target, failed);
     if (failed) {
-        fs::remove_all(incoming, failed);
-        return fail("cannot put the pack into " + target);
+        const std::string reason = failed.message();
+        discard();
+        return fail("cannot put the pack into " + target + ": " + reason);
     }
 
     const std::string subject = PackSubjectName(target);
@@ -229,8 +326,14 @@ PackToolResult InstallPack(const PackPlaces& places, const std::string& packFold
     if (!places.InstalledPacks.empty() && IsFolder(places.InstalledPacks + name))
         r.Out += "It plays instead of the game's own " + name + " pack while it is installed.\n";
     r.Out += "Start it from the menu (Quillbrook Rizizer: " + (subject.empty() ? name : subject) + ") or with: " +
-             LauncherArgument(places.Game) + " " + name + "\n";
+             ShellArgument(places.Game) + " " + name + "\n";
     return r;
+}
+
+}  // namespace
+
+PackToolResult InstallPack(const PackPlaces& places, const std::string& packFolder, const std::string& name) {
+    return Printable(InstallCheckedCopy(places, packFolder, name));
 }
 
 PackToolResult ListPacks(const PackPlaces& places) {
@@ -240,9 +343,10 @@ PackToolResult ListPacks(const PackPlaces& places) {
         int count = 0;
         if (folder.empty()) return count;
         for (const std::string& name : FolderNames(folder)) {
-            if (!IsFile(folder + name + "/QBA.ini")) continue;
+            // A folder whose name starts with '.' is an install under way (or cut short).
+            if (name[0] == '.' || !IsFile(folder + name + "/QBA.ini")) continue;
             const std::string language = PackLanguage(folder + name, cameWithGame);
-            r.Out += Column(name, 16) + Column(PackSubjectName(folder + name), 28) +
+            r.Out += Column(PrintableMessage(name), 16) + Column(PrintableMessage(PackSubjectName(folder + name)), 28) +
                      Column(language.empty() ? "-" : language, 3) +
                      (cameWithGame ? "installed with the game" : "yours") + "\n";
             ++count;
@@ -251,7 +355,7 @@ PackToolResult ListPacks(const PackPlaces& places) {
     };
     if (show(places.UserPacks, false) == 0) r.Out += "(no packs of your own in " + places.UserPacks + ")\n";
     show(places.InstalledPacks, true);
-    return r;
+    return Printable(r);
 }
 
 PackToolResult RemovePack(const PackPlaces& places, const std::string& name) {
@@ -262,19 +366,19 @@ PackToolResult RemovePack(const PackPlaces& places, const std::string& name) {
         if (failed) {
             r.Err = "quillbrook-pack: cannot remove " + places.UserPacks + name + ": " + failed.message() + "\n";
             r.Status = 1;
-            return r;
+            return Printable(r);
         }
         const std::string launcher = LauncherPath(places, name);
         if (ReadText(launcher).find(LauncherMark + name + "\n") != std::string::npos) fs::remove(launcher, failed);
         r.Out = "Removed the pack \"" + name + "\" and its menu launcher.\n";
-        return r;
+        return Printable(r);
     }
     r.Status = 1;
     if (ValidPackName(name) && !places.InstalledPacks.empty() && IsFolder(places.InstalledPacks + name))
         r.Err = "quillbrook-pack: \"" + name + "\" came with the game; it goes only when the game is removed\n";
     else
         r.Err = "quillbrook-pack: you have no pack named \"" + name + "\" (see quillbrook-pack list)\n";
-    return r;
+    return Printable(r);
 }
 
 int RunUserPackCommand(const std::vector<std::string>& args) {

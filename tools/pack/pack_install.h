@@ -28,11 +28,16 @@ bool ValidPackName(const std::string& name);
 std::string PackNameOf(const std::string& packFolder);
 // One argument of a launcher's Exec line, quoted when it needs to be.
 std::string LauncherArgument(const std::string& argument);
+// One word of a POSIX shell's command line, quoted when it needs to be, as the hint printed
+// after an install is pasted into a terminal.
+std::string ShellArgument(const std::string& argument);
 // The launcher of an installed pack.
 std::string LauncherText(const std::string& name, const std::string& subjectName, const std::string& game);
 // The subject's name from a pack's QBA.ini, in UTF-8; "" when it cannot be read.
 std::string PackSubjectName(const std::string& packFolder);
 
+// Copies the pack's files into a private folder, checks that copy and puts it in place; what the
+// tool says has every control character escaped (see PrintableMessage).
 PackToolResult InstallPack(const PackPlaces& places, const std::string& packFolder, const std::string& name);
 PackToolResult ListPacks(const PackPlaces& places);
 PackToolResult RemovePack(const PackPlaces& places, const std::string& name);

@@ -27,7 +27,7 @@ int Usage() {
                  "build  writes QBA.ini, q.dat, subject.png and revis01..05.png into OUT when\n"
                  "       the pack passes every check of check (its errors keep OUT as it was)\n"
                  "check  reports every problem of a built pack as file:line: message;\n"
-                 "       the font is Helv20.tf beside the pack's folder unless --font names it;\n"
+                 "       the font is the game's own Helv20.tf unless --font names it;\n"
                  "       --strict counts warnings as errors\n"
                  "       quillbrook-pack install PACK [--name NAME] [--title TITLE]\n"
                  "       quillbrook-pack list\n"
@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
             else
                 return Usage();
         }
-        if (font.empty()) font = FindPackFont(pack);
+        // The game's own font, never one that came with the pack.
+        if (font.empty()) font = FindPackPlaces().Font;
         std::vector<PackDiagnostic> found = CheckPack(pack, font);
         int errors = 0, warnings = 0;
         for (const PackDiagnostic& d : found) {
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
         const std::string errorCount = Format(ngettext("%d error", "%d errors", static_cast<unsigned long>(errors)), errors);
         const std::string warningCount =
             Format(ngettext("%d warning", "%d warnings", static_cast<unsigned long>(warnings)), warnings);
-        std::printf("%s: %s, %s\n", pack.c_str(), errorCount.c_str(), warningCount.c_str());
+        std::printf("%s: %s, %s\n", PrintableMessage(pack).c_str(), errorCount.c_str(), warningCount.c_str());
         return (errors > 0 || (strict && warnings > 0)) ? 1 : 0;
     }
     return Usage();

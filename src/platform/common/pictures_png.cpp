@@ -47,6 +47,11 @@ bool DecodeRgba(const unsigned char* data, std::size_t size, Image& out, bool& h
         return false;
     }
     png_set_read_fn(png, &reader, ReadFromMemory);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    // Under the fuzzer a damaged checksum would stop nearly every mutated file at its first
+    // chunk; taken as good, the mutations reach the decoding behind it.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#endif
     png_set_user_limits(png, MaxPictureSide, MaxPictureSide);
     // Only the pixels and their transparency are used. Every other chunk (texts, colour
     // profiles, metadata) is skipped unread: libpng would otherwise allocate whatever length a
@@ -105,7 +110,7 @@ bool DecodePngMemory(const unsigned char* data, std::size_t size, int mode, Imag
 
 bool DecodePngFile(const std::string& path, int mode, Image& out) {
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(path, bytes)) return false;
+    if (!ReadWholeFile(path, bytes, PictureFileLimit)) return false;
     return DecodePngMemory(bytes.data(), bytes.size(), mode, out);
 }
 

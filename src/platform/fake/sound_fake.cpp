@@ -15,7 +15,7 @@ int Loaded = 0;
 int Load(const std::string& path) {
     if (!Open) return 0;
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(path, bytes)) return 0;
+    if (!ReadWholeFile(path, bytes, SoundFileLimit)) return 0;
     RecordedSound call;
     call.kind = RecordedSound::Load;
     call.sound = ++Loaded;

@@ -2,8 +2,8 @@
 #include <gtk/gtk.h>
 
 #include <cstdio>
-#include <cstdlib>
 
+#include "platform/files.h"
 #include "platform/gtk/gtk_session.h"
 #include "platform/messages.h"
 #include "platform/stop_signals.h"
@@ -59,8 +59,5 @@ bool OpenWebAddress(const std::string& address) {
     return ok;
 }
 
-std::string ProfileFolder() {
-    const char* home = std::getenv("HOME");
-    if (home && *home) return home;
-    return std::string();
-}
+// $HOME, or without one the home the password database gives the user.
+std::string ProfileFolder() { return HomeFolder(); }
