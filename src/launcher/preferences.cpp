@@ -152,7 +152,7 @@ void ReadPreferences() {
 
 std::string RememberedLanguage() {
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(PreferencesReadName(), bytes)) return std::string();
+    if (PreferencesPath().empty() || !ReadFileLimited(PreferencesPath(), SettingsFileLimit, bytes)) return std::string();
     std::string code;
     for (const auto& [key, value] : PreferenceBlock(bytes))
         if (key == "language" && IsGameLanguage(value)) code = value;
