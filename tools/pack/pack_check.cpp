@@ -284,7 +284,7 @@ void CheckDescriptor(Checker& check, const std::string& folder) {
                 check.Error(file, n, _("the tip's line breaks never settle: each frame the game breaks the line once "
                                        "more and the text creeps down the bubble (a word too wide for it does this)"));
             else if (wrapped.Bottom > pictureTop)
-                check.Warning(file, n, Format(ngettext("the tip takes %d line in the bubble and runs into the game's "
+                check.Warning(file, n, Format(ngettext("the tip takes %d lines in the bubble and runs into the game's "
                                                        "picture: shorten it",
                                                        "the tip takes %d lines in the bubble and runs into the game's "
                                                        "picture: shorten it",
@@ -335,7 +335,7 @@ void CheckQuestionBytes(Checker& check, const std::string& file, const std::vect
                                       "this)"));
                     else if (wrapped.Bottom > boardLimit)
                         check.Error(file, header + 1,
-                                    Format(ngettext("the question needs %d line and runs off the bottom of the "
+                                    Format(ngettext("the question needs %d lines and runs off the bottom of the "
                                                     "blackboard: shorten it",
                                                     "the question needs %d lines and runs off the bottom of the "
                                                     "blackboard: shorten it",
@@ -443,7 +443,7 @@ void CheckPicture(Checker& check, const std::string& folder, const std::string& 
         std::size_t holes = 0;
         for (std::size_t i = 3; i < picture.rgba.size(); i += 4) holes += picture.rgba[i] == 0;
         if (holes > 0)
-            check.Warning(file, 0, Format(ngettext("%lu pure black pixel: the game shows them as holes; use a "
+            check.Warning(file, 0, Format(ngettext("%lu pure black pixels: the game shows them as holes; use a "
                                                    "near-black ink",
                                                    "%lu pure black pixels: the game shows them as holes; use a "
                                                    "near-black ink",
