@@ -10,7 +10,7 @@
 // A frame that is drawn is first planned (frame_plan.h): what later pictures cover for certain
 // is not drawn, clear squares of a picture are left out and solid ones copied without blending.
 // A scene's still backdrop, written between BeginLayer and EndLayer right after the clear, is
-// kept as a copy of the surface once it has stood still for two frames, and shown with one copy
+// kept as a copy of the surface once it has stood still for a few frames, and shown with one copy
 // while the frame begins with the very same drawing. Every one of these gives the pixels that
 // drawing every quad whole gives; DrawPlainly (or QB_PLAIN_DRAWING=1) draws that way, so tests
 // and benchmarks can compare the two.
@@ -111,6 +111,10 @@ struct KeptLayer {
 };
 KeptLayer Layer;
 std::vector<Step> LastLayerSteps;   // the layer as the last frame drawn planned wrote it
+int LayerStillFor = 0;              // frames since the layer last changed
+// A layer is kept once it has stood still for this many frames: keeping it costs a read-back,
+// and a layer that settles slowly (the hub's buttons easing into place) changes every few frames.
+constexpr int KeepLayerAfter = 6;
 std::atomic<bool> LayerSpoiled{false};   // the renderer lost its textures' contents
 
 // The window flags whose change means the picture must be shown again: back from minimised or
@@ -338,13 +342,15 @@ void KeepLayer(const std::vector<Step>& written, const Placement& where, const O
     Layer.valid = false;
     const int w = out.viewport.w, h = out.viewport.h;
     if (w <= 0 || h <= 0) return;
+    LayerStillFor = 0;   // tried again only after a few more still frames if this fails
+    // In the renderer's own byte order, so that neither the read nor the upload converts.
     std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * h * 4);
-    if (SDL_RenderReadPixels(Renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4) != 0) return;
+    if (SDL_RenderReadPixels(Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) return;
     if (!Layer.picture.texture || Layer.picture.textureWidth != w || Layer.picture.textureHeight != h) {
         if (Layer.picture.texture) SDL_DestroyTexture(Layer.picture.texture);
         Layer.picture = Quad{};
         Layer.picture.texture =
-            SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+            SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!Layer.picture.texture) return;
         Layer.picture.textureWidth = w;
         Layer.picture.textureHeight = h;
@@ -352,6 +358,7 @@ void KeepLayer(const std::vector<Step>& written, const Placement& where, const O
         Layer.picture.cells = SolidCells(w, h);
     }
     if (SDL_UpdateTexture(Layer.picture.texture, nullptr, pixels.data(), w * 4) != 0) return;
+    LayerStillFor = KeepLayerAfter;
     Layer.steps = written;
     Layer.placement = where;
     Layer.valid = true;
@@ -446,7 +453,7 @@ void DrawPart(const PlanPart& part, const PlanSource& source, const PlanQuad& pl
 }
 
 // Steps from..to planned and drawn. A frame that begins with its clear and a layer either shows
-// the kept layer instead of drawing them, or, when the layer stood still since the last frame,
+// the kept layer instead of drawing them, or, when the layer has stood still for a few frames,
 // draws it whole and keeps it.
 void DrawPlanned(std::size_t from, std::size_t to, const Placement& where, const Output& out) {
     std::vector<PlanQuad> plan;
@@ -460,7 +467,8 @@ void DrawPlanned(std::size_t from, std::size_t to, const Placement& where, const
         while (end < to && Pending[end].kind != LayerEndStep) ++end;
         if (end < to) {
             const bool kept = Layer.valid && Layer.placement == where && SameSteps(Layer.steps, Pending.data(), end + 1);
-            const bool still = SameSteps(LastLayerSteps, Pending.data(), end + 1);
+            LayerStillFor = SameSteps(LastLayerSteps, Pending.data(), end + 1) ? LayerStillFor + 1 : 0;
+            const bool still = LayerStillFor >= KeepLayerAfter;
             LastLayerSteps.assign(Pending.begin(), Pending.begin() + static_cast<std::ptrdiff_t>(end) + 1);
             if (kept) {
                 PlanQuad clear;
@@ -627,6 +635,7 @@ bool OpenDrawingSurface(bool windowed, int width, int height, const std::string&
     Plain = plain && *plain && std::strcmp(plain, "0") != 0;
     Layer.valid = false;
     LastLayerSteps.clear();
+    LayerStillFor = 0;
     Pending.clear();
     DrawnSteps = 0;
     ShownValid = false;
@@ -663,6 +672,7 @@ void CloseVideo() {
     if (Layer.picture.texture) SDL_DestroyTexture(Layer.picture.texture);
     Layer = KeptLayer{};
     LastLayerSteps.clear();
+    LayerStillFor = 0;
     if (Renderer) SDL_DestroyRenderer(Renderer);
     if (Window) SDL_DestroyWindow(Window);
     Renderer = nullptr;
