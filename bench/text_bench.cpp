@@ -1,6 +1,8 @@
 // Cost of the text procedures the question panel calls every frame: DrawTextWrapped on a
-// 300-character question whose breaks are already settled, and TextWidth.
-// Uses the game's "Helv20.tf" when the forge has built it, else a font made here.
+// 300-character question whose breaks are already settled, and TextWidth; then the same for a
+// question of 300 characters in Russian, two bytes each in UTF-8, when the font has Cyrillic.
+// Uses the font file given as its argument, else the game's "Helv20.tf" when the forge has built
+// it, else a font made here.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -50,6 +52,27 @@ std::string Question() {
     return text.substr(0, 300);
 }
 
+// The same length in characters, in Russian.
+std::string RussianQuestion() {
+    const std::string words =
+        "\xD0\x9A\xD0\xB0\xD0\xBA\xD0\xBE\xD0\xB5 \xD0\xB8\xD0\xB7 \xD1\x8D\xD1\x82\xD0\xB8\xD1\x85 "
+        "\xD0\xB6\xD0\xB8\xD0\xB2\xD0\xBE\xD1\x82\xD0\xBD\xD1\x8B\xD1\x85 \xD0\xB6\xD0\xB8\xD0\xB2\xD1\x91\xD1\x82 "
+        "\xD0\xB2 \xD0\xBC\xD0\xBE\xD1\x80\xD0\xB5, \xD0\xB4\xD1\x8B\xD1\x88\xD0\xB8\xD1\x82 "
+        "\xD0\xB2\xD0\xBE\xD0\xB7\xD0\xB4\xD1\x83\xD1\x85\xD0\xBE\xD0\xBC \xD0\xB8 \xD0\xBF\xD0\xBE\xD1\x91\xD1\x82 "
+        "\xD0\xB4\xD0\xBB\xD0\xB8\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5 \xD0\xBF\xD0\xB5\xD1\x81\xD0\xBD\xD0\xB8? ";
+    std::string text;
+    std::size_t characters = 0;
+    while (characters < 300) {
+        for (std::size_t i = 0; i < words.size() && characters < 300; ++i) {
+            text += words[i];
+            // A character is counted at its first byte.
+            if ((static_cast<unsigned char>(words[i]) & 0xC0) != 0x80) ++characters;
+            while (i + 1 < words.size() && (static_cast<unsigned char>(words[i + 1]) & 0xC0) == 0x80) text += words[++i];
+        }
+    }
+    return text;
+}
+
 template <typename Work>
 double MicrosecondsPerCall(int calls, Work work) {
     auto start = std::chrono::steady_clock::now();
@@ -58,26 +81,9 @@ double MicrosecondsPerCall(int calls, Work work) {
     return spent.count() / calls;
 }
 
-}  // namespace
-
-int main() {
-    FakePlatformReset();
-    ResetFonts();
-    std::string gameFont = std::string(QB_GAME_DIR) + "/Helv20.tf";
-    const char* source = "Helv20.tf";
-    if (!LoadFont(MainFont, gameFont)) {
-        std::vector<unsigned char> bytes = MadeFont();
-        LoadFontFromMemory(MainFont, bytes.data(), bytes.size());
-        source = "a font made in memory";
-    }
-    if (!FindFont(MainFont)) {
-        std::printf("no font could be loaded\n");
-        return 1;
-    }
-
-    // The panel's question box: 320 pixels at scale 1.2.
+// The panel's question box: 320 pixels at scale 1.2.
+void Measure(const char* language, std::string text) {
     const float width = 320, scale = 1.2f;
-    std::string text = Question();
     FakeDraws().clear();
     auto settleStart = std::chrono::steady_clock::now();
     int settlingCalls = 0;
@@ -103,12 +109,34 @@ int main() {
         DrawText(MainFont, 32, 600, text, 255, 0xFFFFFF, scale, FontDefault);
     });
 
-    std::printf("font: %s\n", source);
-    std::printf("question: %zu characters after settling, %zu glyph quads per call\n", text.size(), glyphsPerCall);
+    std::printf("%s question: %zu bytes after settling, %zu glyph quads per call\n", language, text.size(),
+                glyphsPerCall);
     std::printf("settling: %d call(s) inserted marks, one more found nothing to change; %.1f us in all\n",
                 settlingCalls - 1, settling.count());
     std::printf("DrawTextWrapped (settled, fake platform recording included): %.2f us per call\n", wrapped);
     std::printf("DrawText of the same text as one line:                      %.2f us per call\n", line);
     std::printf("TextWidth of the same text:                                  %.3f us per call\n", measured);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    FakePlatformReset();
+    ResetFonts();
+    std::string gameFont = argc > 1 ? argv[1] : std::string(QB_GAME_DIR) + "/Helv20.tf";
+    const char* source = argc > 1 ? argv[1] : "Helv20.tf";
+    if (!LoadFont(MainFont, gameFont)) {
+        std::vector<unsigned char> bytes = MadeFont();
+        LoadFontFromMemory(MainFont, bytes.data(), bytes.size());
+        source = "a font made in memory";
+    }
+    if (!FindFont(MainFont)) {
+        std::printf("no font could be loaded\n");
+        return 1;
+    }
+
+    std::printf("font: %s\n", source);
+    Measure("English", Question());
+    if (FindGlyph(*FindFont(MainFont), 0x436).Defined) Measure("Russian", RussianQuestion());
     return 0;
 }

@@ -55,10 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The build's checks.
-    std::vector<PackDiagnostic> found;
-    CheckCodePageOf("questions.txt", pack.Questions, found);
-    std::vector<PackDiagnostic> checked = CheckQuestionFile("questions.txt", pack.Questions);
-    found.insert(found.end(), checked.begin(), checked.end());
+    std::vector<PackDiagnostic> found = CheckQuestionFile("questions.txt", pack.Questions);
     bool error = false;
     for (const PackDiagnostic& d : found) {
         if (d.Line < 0 || d.Line > lines) __builtin_trap();

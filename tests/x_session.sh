@@ -3,14 +3,16 @@
 # start_xvfb WORKDIR [DISPLAY_NUMBER]: starts Xvfb, sets XVFB (its process) and DISPLAY.
 # Without a number Xvfb picks a free display itself and says which, so scripts running side
 # by side never share one. It must not reset when a game closes, or the next start can find
-# no display. Returns 1 when the display does not come up.
+# no display. XVFB_SCREEN gives another screen size (default 1280x1024x24). Returns 1 when the
+# display does not come up.
 start_xvfb() {
+  local screen="${XVFB_SCREEN:-1280x1024x24}"
   if [ -n "${2:-}" ]; then
-    Xvfb ":$2" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$2" -noreset -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
     XVFB=$!
     export DISPLAY=":$2"
   else
-    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 "$screen" -nolisten tcp 3>"$1/display" >/dev/null 2>&1 &
     XVFB=$!
     local i
     for i in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.1; done

@@ -56,6 +56,12 @@ void ChooseWorkingFolder(const char* programPath) {
 void ReadQuestionsAgain() {
     const int saved = QuestionCursor;
     if (!ReloadQuestions(QuestionFilePath)) return;
+    // On a round's report card the round is over and shows no question: the file is read for
+    // the next round, which goes on where this one stopped; the finished round stays graded.
+    if (ReportGrade > 0) {
+        QuestionCursor = saved >= 1 && saved <= QuestionCount ? saved : QuestionCount;
+        return;
+    }
     QuestionCursor = saved - 1;
     NextQuestion();
     // Once the round has ended no question is presented and the cursor stays where the reload
@@ -90,6 +96,11 @@ bool StartProgram() {
 
     if (RunStartupWindow() < 2) return false;
     if (StopRequested()) return false;   // asked to stop while the options window was up
+    // Another subject chosen in the options window: its descriptor names the window and the lives.
+    if (SubjectSwitched) {
+        if (!ReadSubjectDescriptor()) return false;   // it has said why
+        Lives = StartLives;
+    }
 
     if (!InitSprites()) {
         Fail("Sprite system can't be initialized");
@@ -155,7 +166,7 @@ bool RunFrame() {
 
     if (SurfaceActive()) {
         ReadKeyboard();
-        if (KeyReleased(KeyF5)) NextQuestion();
+        if (KeyReleased(KeyF5) && ReportGrade == 0) NextQuestion();   // a report card has nothing left to skip
         if (KeyReleased(KeyF6)) ReadQuestionsAgain();
     }
 

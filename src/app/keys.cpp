@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "content/utf8_text.h"
 #include "platform/input.h"
 
 namespace {
@@ -44,7 +45,7 @@ std::string TypedText() {
             TypeMark[key] = 0;
             if (key == KeyEnter || key == KeyBackspace) continue;
             int ch = KeyCharacter(key);
-            if (ch > 0 && ch < 256) typed += static_cast<char>(ch);
+            if (ch > 0) AppendUtf8(typed, static_cast<std::uint32_t>(ch));
         }
     }
     // After the keys released, the text that came without key presses, in its own order.

@@ -1,6 +1,6 @@
 // The keyboard by PC set-1 scan code: a level (KeyDown), an edge reported once after the
 // key goes up (KeyReleased), and the characters of keys released since the last call followed
-// by the text that arrived with this frame's reading without key presses (TypedText).
+// by the text that arrived with this frame's reading without key presses (TypedText), in UTF-8.
 #pragma once
 #include <string>
 

@@ -7,6 +7,7 @@
 #include "app/frame.h"
 #include "app/game.h"
 #include "app/keys.h"
+#include "app/subject_choice.h"
 #include "render/blend.h"
 #include "render/font.h"
 #include "render/pointer.h"
@@ -43,6 +44,7 @@ void ResetGameState() {
     QuitRequested = 0;
     ResetSubjectContent();
     ResetStartupWindow();
+    ResetSubjectChoice();
     ResetScreens();
     ResetHub();
     ResetRounds();

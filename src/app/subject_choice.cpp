@@ -3,7 +3,10 @@
 
 #include <filesystem>
 #include <set>
+#include <system_error>
 
+#include "content/text_lines.h"
+#include "content/windows1252.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 
@@ -12,6 +15,10 @@
 #endif
 
 const char* const DataFolderFromProgram = QB_DATA_FROM_PROGRAM;
+std::vector<SubjectEntry> SubjectEntries;
+std::string SubjectArgument;
+int LoadedSubjectEntry = -1;
+int DefaultSubjectEntry = -1;
 
 namespace {
 
@@ -66,6 +73,33 @@ bool UsePack(const std::string& folder) {
 
 std::string InstalledSubjectsFolder() { return WorkingFolder() + "subjects/"; }
 
+bool IsPathArgument(const std::string& choice) {
+    return choice.find('/') != std::string::npos || choice == "." || choice == "..";
+}
+
+std::vector<unsigned char> PackFile(const std::string& folder, const char* file) {
+    std::vector<unsigned char> bytes;
+    if (!ReadWholeFile(folder + file, bytes)) bytes.clear();
+    return bytes;
+}
+
+// The subject's name, the first value of the pack's QBA.ini, read without touching the
+// descriptor the game has loaded.
+std::string PackTitle(const std::string& folder) {
+    const std::vector<unsigned char> bytes = PackFile(folder, "QBA.ini");
+    const std::string text = SubjectFileText(bytes.data(), bytes.size());
+    TextCursor cursor = StartText(text);
+    return LineValue(ReadTextLine(cursor));
+}
+
+// Two folders hold the same pack: one is the other (a link), or they hold the same
+// descriptor and questions (a build's subject/ is a copy of its default pack).
+bool SamePack(const std::string& a, const std::string& b) {
+    std::error_code failed;
+    if (std::filesystem::equivalent(a, b, failed)) return true;
+    return PackFile(a, "QBA.ini") == PackFile(b, "QBA.ini") && PackFile(a, "q.dat") == PackFile(b, "q.dat");
+}
+
 }  // namespace
 
 std::string FindGameFolder(const std::string& programFolder) {
@@ -85,7 +119,9 @@ std::vector<std::string> SubjectSearchFolders() {
     return folders;
 }
 
-bool ChooseSubject(const std::vector<std::string>& arguments) {
+namespace {
+
+bool ChooseSubjectFolder(const std::vector<std::string>& arguments) {
     SetSubjectFolder("");
     if (arguments.empty()) return true;
     if (arguments.size() > 1)
@@ -93,7 +129,7 @@ bool ChooseSubject(const std::vector<std::string>& arguments) {
                     "or the folder of one pack.");
 
     const std::string& choice = arguments[0];
-    if (choice.find('/') != std::string::npos || choice == "." || choice == "..") {
+    if (IsPathArgument(choice)) {
         if (!IsFolder(choice)) return Fail("There is no subject pack folder " + Printable(choice) + ".");
         return UsePack(choice);
     }
@@ -132,4 +168,77 @@ bool ChooseSubject(const std::vector<std::string>& arguments) {
         message += '.';
     }
     return Fail(message);
+}
+
+}  // namespace
+
+bool ChooseSubject(const std::vector<std::string>& arguments) {
+    SubjectArgument.clear();
+    if (!ChooseSubjectFolder(arguments)) return false;
+    if (!arguments.empty()) SubjectArgument = arguments[0];
+    return true;
+}
+
+int FindSubjectEntry(const std::string& name) {
+    for (std::size_t i = 0; i < SubjectEntries.size(); ++i)
+        if (SubjectEntries[i].Name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void ListSubjectEntries() {
+    SubjectEntries.clear();
+    LoadedSubjectEntry = DefaultSubjectEntry = -1;
+    // A pack folder given by its path is listed by that path, first.
+    if (IsPathArgument(SubjectArgument)) {
+        std::error_code failed;
+        const std::string folder = WithSlash(std::filesystem::absolute(SubjectArgument, failed).lexically_normal().string());
+        SubjectEntries.push_back({SubjectArgument, PackTitle(folder), folder});
+    }
+    // The user's packs, then the game's; a name listed once is not listed again, as the game
+    // plays the first pack of that name it finds.
+    std::size_t usersEnd = SubjectEntries.size();
+    const std::vector<std::string> folders = SubjectSearchFolders();
+    for (std::size_t f = 0; f < folders.size(); ++f) {
+        for (const std::string& name : FolderNames(folders[f])) {
+            const std::string pack = folders[f] + name + "/";
+            if (*MissingPackFile(pack) != 0 || FindSubjectEntry(name) >= 0) continue;
+            SubjectEntries.push_back({name, PackTitle(pack), pack});
+        }
+        if (f + 1 < folders.size()) usersEnd = SubjectEntries.size();
+    }
+    // The working folder's own subject/, the subject without an argument: usually one of the
+    // game's packs (an installed game links it, a build copies it), otherwise the first of them.
+    const std::string own = WorkingFolder() + "subject/";
+    if (*MissingPackFile(own) == 0) {
+        for (std::size_t i = 0; i < SubjectEntries.size() && DefaultSubjectEntry < 0; ++i)
+            if (SamePack(own, SubjectEntries[i].Folder)) DefaultSubjectEntry = static_cast<int>(i);
+        if (DefaultSubjectEntry < 0) {
+            SubjectEntries.insert(SubjectEntries.begin() + static_cast<std::ptrdiff_t>(usersEnd), {"", PackTitle(own), ""});
+            DefaultSubjectEntry = static_cast<int>(usersEnd);
+        }
+    }
+    LoadedSubjectEntry = SubjectArgument.empty() ? DefaultSubjectEntry : FindSubjectEntry(SubjectArgument);
+}
+
+std::string SubjectEntryLabel(int n) {
+    if (n < 0 || n >= static_cast<int>(SubjectEntries.size())) return std::string();
+    const SubjectEntry& entry = SubjectEntries[static_cast<std::size_t>(n)];
+    if (entry.Title.empty()) return entry.Name;
+    for (std::size_t i = 0; i < SubjectEntries.size(); ++i)
+        if (static_cast<int>(i) != n && SubjectEntries[i].Title == entry.Title && !entry.Name.empty())
+            return entry.Title + " (" + entry.Name + ")";
+    return entry.Title;
+}
+
+bool UseSubjectEntry(int n) {
+    if (n < 0 || n >= static_cast<int>(SubjectEntries.size()) || n == LoadedSubjectEntry) return false;
+    SetSubjectFolder(SubjectEntries[static_cast<std::size_t>(n)].Folder);
+    LoadedSubjectEntry = n;
+    return true;
+}
+
+void ResetSubjectChoice() {
+    SubjectEntries.clear();
+    SubjectArgument.clear();
+    LoadedSubjectEntry = DefaultSubjectEntry = -1;
 }

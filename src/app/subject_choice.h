@@ -20,3 +20,30 @@ std::vector<std::string> SubjectSearchFolders();
 // the working folder's own subject/; one names an installed pack ("science") or gives the
 // path of a pack folder (it has a '/'). Anything else shows an "Error" message and returns false.
 bool ChooseSubject(const std::vector<std::string>& arguments);
+
+// The subjects the options window offers, and the one it plays. The user's own packs come
+// first, then the game's own (a user's pack of the same name replaces one of those); a pack
+// folder given by its path comes first of all, and the working folder's own subject/ is one
+// of the game's, unless it is the same pack as one listed already.
+struct SubjectEntry {
+    std::string Name;     // what chooses it as the game's argument: an installed pack's folder
+                          // name or a pack folder's path; "" for the working folder's subject/
+    std::string Title;    // the subject's name from its QBA.ini, as the game shows it
+    std::string Folder;   // the pack folder, ending in '/'; "" for the working folder's subject/
+};
+extern std::vector<SubjectEntry> SubjectEntries;
+extern std::string SubjectArgument;   // the subject named on the command line, "" without one
+extern int LoadedSubjectEntry;        // the entry the game loaded at start (-1 when none is listed)
+extern int DefaultSubjectEntry;       // the entry the game plays without an argument (-1 when none)
+
+// Fills SubjectEntries from the folders, after ChooseSubject.
+void ListSubjectEntries();
+// The entry whose Name is name; -1 when there is none.
+int FindSubjectEntry(const std::string& name);
+// What the options window shows for entry n: its title, and its name too when another
+// entry has the same title.
+std::string SubjectEntryLabel(int n);
+// Plays entry n: the subject folder follows it. True when that is another subject than the
+// one loaded at start, whose descriptor must then be read again.
+bool UseSubjectEntry(int n);
+void ResetSubjectChoice();

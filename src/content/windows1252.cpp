@@ -21,90 +21,30 @@ int Windows1252Byte(std::uint32_t codePoint) {
     return -1;
 }
 
-std::size_t DecodeUtf8(const unsigned char* data, std::size_t size, std::uint32_t& codePoint) {
-    if (size == 0) return 0;
-    unsigned char lead = data[0];
-    if (lead < 0x80) {
-        codePoint = lead;
-        return 1;
+std::string SubjectFileText(const unsigned char* data, std::size_t size) {
+    if (IsValidUtf8(data, size)) {
+        const bool byteOrderMark = size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF;
+        return byteOrderMark ? std::string(reinterpret_cast<const char*>(data) + 3, size - 3)
+                             : std::string(reinterpret_cast<const char*>(data), size);
     }
-    std::size_t length;
-    std::uint32_t value, smallest;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1F;
-        smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0F;
-        smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07;
-        smallest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (size < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((data[i] & 0xC0) != 0x80) return 0;
-        value = (value << 6) | (data[i] & 0x3F);
-    }
-    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
-    codePoint = value;
-    return length;
+    return Windows1252Text(data, size);
 }
 
-bool IsValidUtf8(const unsigned char* data, std::size_t size) {
-    std::size_t i = 0;
-    while (i < size) {
-        std::uint32_t codePoint;
-        std::size_t length = DecodeUtf8(data + i, size - i, codePoint);
-        if (length == 0) return false;
-        i += length;
-    }
-    return true;
-}
-
-std::string Utf8ToWindows1252(const unsigned char* data, std::size_t size) {
+std::string Windows1252Text(const unsigned char* data, std::size_t size) {
     std::string text;
-    text.reserve(size);
-    std::size_t i = 0;
-    while (i < size) {
-        std::uint32_t codePoint = '?';
-        std::size_t length = DecodeUtf8(data + i, size - i, codePoint);
-        if (length == 0) length = 1;   // not UTF-8 here: the byte becomes "?"
-        if (!(i == 0 && codePoint == 0xFEFF)) {
-            int byte = Windows1252Byte(codePoint);
-            text += static_cast<char>(byte < 0 ? '?' : byte);
-        }
-        i += length;
+    text.reserve(size + size / 2);
+    for (std::size_t i = 0; i < size; ++i) {
+        std::uint32_t c = Windows1252CodePoint(data[i]);
+        AppendUtf8(text, c != 0 ? c : data[i]);
     }
     return text;
-}
-
-std::string SubjectFileText(const unsigned char* data, std::size_t size) {
-    bool beyondAscii = false;
-    for (std::size_t i = 0; i < size && !beyondAscii; ++i) beyondAscii = data[i] >= 0x80;
-    if (beyondAscii && IsValidUtf8(data, size)) return Utf8ToWindows1252(data, size);
-    return std::string(reinterpret_cast<const char*>(data), size);
 }
 
 std::string Windows1252ToUtf8(const unsigned char* data, std::size_t size) {
     std::string out;
     for (std::size_t i = 0; i < size; ++i) {
         std::uint32_t c = Windows1252CodePoint(data[i]);
-        if (c == 0) c = '?';
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        AppendUtf8(out, c != 0 ? c : '?');
     }
     return out;
 }

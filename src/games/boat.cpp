@@ -5,6 +5,7 @@ float WaterX = 0, WaterY = 0;
 float Water2X = 0, Water2Y = 0;
 float WaveTimer = 0;
 int WaveNow = 0;
+std::vector<RingHold> RingHolds;
 
 const GameScene BoatScene = {BoatEnter, BoatUpdate, BoatDraw};
 
@@ -15,4 +16,5 @@ void ResetBoat() {
     Water2X = Water2Y = 0;
     WaveTimer = 0;
     WaveNow = 0;
+    RingHolds.clear();
 }

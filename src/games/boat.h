@@ -4,6 +4,8 @@
 // rings and the boat's wake leave ripples on the water.
 #pragma once
 
+#include <vector>
+
 #include "games/game_scene.h"
 #include "games/steering.h"
 
@@ -19,6 +21,19 @@ extern int WaveNow;              // 1 in the frame of a wave beat
 
 // The rings are the token list (games/tokens.h): Kind 0 the bomb, 1..4 a gem, -1 spent.
 // The ripples are games/ripples.h's list; BoatVolume is the engine loop's target (app/sound_control.h).
+
+// How long each ring (1..TokenCount) has been caught among others: a run of send-backs by
+// touches, each less than half a second after the one before, lasting `Ticks` so far, the last
+// one `SinceLast` ticks ago. A ring caught for three quarters of a second is parted from the
+// rings it touches.
+struct RingHold {
+    float Ticks = 0;
+    float SinceLast = 1e9f;
+};
+extern std::vector<RingHold> RingHolds;
+
+// Two rings closer than this on both axes touch.
+constexpr float RingReach = 74;
 
 // The part of the surface the boat may sail while the question is open.
 constexpr float SailLeft = 60, SailTop = 60, SailRightMargin = 60, SailBottomMargin = 240;

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr float RingSpeed = 0.18f;   // a ring's velocity is scaled by this a tick
-constexpr float RingReach = 74;      // rings closer than this on both axes touch
 constexpr float PickReach = 45;      // the boat takes a ring within this on both axes
 
 // The upper layer drifts right and down, the lower one left and up, each over one tile.
@@ -32,32 +31,99 @@ void ScrollWater() {
     if (Water2Y < -900) Water2Y += 900;
 }
 
-// Rings leave by one edge and come back by the opposite one. The bottom 160 pixels lie
-// behind the question panel and are not sailed.
+constexpr float Edge = 80;   // rings wrap this far beyond the left, right and top edges
+
+// The lowest line a ring's centre may reach: the bottom 160 pixels lie behind the question
+// panel and are not sailed.
+float SailedBottom() { return static_cast<float>(ScreenHeight - 160); }
+
+// Rings leave by one edge and come back by the opposite one.
 void Wrap(Token& t) {
-    const float edge = 80;
-    if (t.X < -edge) t.X = static_cast<float>(ScreenWidth) + edge;
-    else if (t.X > static_cast<float>(ScreenWidth) + edge) t.X = -edge;
-    const float bottom = static_cast<float>(ScreenHeight - 160);
-    if (t.Y < -edge) t.Y = bottom;
-    else if (t.Y > bottom) t.Y = -edge;
+    if (t.X < -Edge) t.X = static_cast<float>(ScreenWidth) + Edge;
+    else if (t.X > static_cast<float>(ScreenWidth) + Edge) t.X = -Edge;
+    const float bottom = SailedBottom();
+    if (t.Y < -Edge) t.Y = bottom;
+    else if (t.Y > bottom) t.Y = -Edge;
+}
+
+bool Touching(const Token& ring, const Token& other) {
+    return other.X - RingReach < ring.X && ring.X < other.X + RingReach && other.Y - RingReach < ring.Y &&
+           ring.Y < other.Y + RingReach;
+}
+
+bool TouchingAny(int t) {
+    for (int u = 1; u <= TokenCount; ++u)
+        if (u != t && Touching(Tokens[t], Tokens[u])) return true;
+    return false;
+}
+
+// A ring that comes round an edge onto a ring already there would be sent back beyond the
+// edge it left by, and could keep bumping into that ring from there for minutes, holding a gem
+// out of play. Out there nobody sees it, so it comes in beside the other ring instead: at the
+// nearest free place along the edge it came in by (up or down one that it came in on the left
+// or right, across one at the top or bottom), with its course unchanged.
+void ComeInBeside(int t, bool acrossLeftOrRight) {
+    Token& ring = Tokens[t];
+    float& along = acrossLeftOrRight ? ring.Y : ring.X;
+    const float low = -Edge, high = acrossLeftOrRight ? SailedBottom() : static_cast<float>(ScreenWidth) + Edge;
+    const float start = along;
+    constexpr float Step = 2, Reach = 3 * 2 * RingReach;
+    for (float shift = Step; shift <= Reach; shift += Step)
+        for (const float place : {start - shift, start + shift}) {
+            if (place < low || place > high) continue;
+            along = place;
+            if (!TouchingAny(t)) return;
+        }
+    along = start;   // no room: the ordinary bounce sends it back
+}
+
+constexpr float SameHold = 50;     // send-backs closer than this (ticks) hold a ring in one run
+constexpr float CaughtAfter = 75;  // ticks of such a run after which the ring is parted
+
+// Parts a caught ring t, back where it stood, from the ring it touched on its move. The other
+// ring heads away from it on both axes. The caught ring heads away from the other across the
+// side they met on (the axis on which they were a reach or more apart before the move) and,
+// along the other axis, away from the rings round it (within two reaches), so it slips out of
+// the crowd instead of being turned back into the rings behind it. Each keeps its speeds.
+void Part(int t, Token& other) {
+    Token& ring = Tokens[t];
+    const bool acrossX = std::fabs(ring.X - other.X) >= RingReach;
+    const bool acrossY = std::fabs(ring.Y - other.Y) >= RingReach;
+    float crowdX = 0, crowdY = 0;   // sums of the offsets of the rings round it
+    for (int u = 1; u <= TokenCount; ++u) {
+        const Token& near = Tokens[u];
+        if (u == t || std::fabs(near.X - ring.X) >= 2 * RingReach || std::fabs(near.Y - ring.Y) >= 2 * RingReach)
+            continue;
+        crowdX += near.X - ring.X;
+        crowdY += near.Y - ring.Y;
+    }
+    const float awayX = acrossX ? ring.X - other.X : -crowdX, awayY = acrossY ? ring.Y - other.Y : -crowdY;
+    if (awayX != 0) ring.VX = std::copysign(ring.VX, awayX);
+    if (awayY != 0) ring.VY = std::copysign(ring.VY, awayY);
+    if (ring.X != other.X) other.VX = std::copysign(other.VX, other.X - ring.X);
+    if (ring.Y != other.Y) other.VY = std::copysign(other.VY, other.Y - ring.Y);
 }
 
 // A ring that touches another goes back to where it stood before this frame's move, so
 // rings never pass through each other. Either it swaps and turns its velocity while the
-// other ring reverses, or it reverses alone.
-void Bounce(int t, float oldX, float oldY) {
+// other ring reverses, or it reverses alone. Among three or more rings those turns can send
+// the others back into it again and again; a ring caught so for three quarters of a second is
+// parted from the ring it touches instead. Returns whether the ring was sent back.
+bool Bounce(int t, float oldX, float oldY) {
+    const bool caught = RingHolds[t].Ticks >= CaughtAfter;
+    bool sentBack = false;
     for (int u = 1; u <= TokenCount; ++u) {
         if (u == t) continue;
         Token& ring = Tokens[t];
         Token& other = Tokens[u];
-        if (!(other.X - RingReach < ring.X && ring.X < other.X + RingReach && other.Y - RingReach < ring.Y &&
-              ring.Y < other.Y + RingReach))
-            continue;
+        if (!Touching(ring, other)) continue;
         ring.X = oldX;
         ring.Y = oldY;
+        sentBack = true;
         ring.Spin = static_cast<float>(Random(10) - 5);
-        if (Random(2) == 1) {
+        if (caught) {
+            Part(t, other);
+        } else if (Random(2) == 1) {
             const float vx = ring.VX, vy = ring.VY;
             ring.VX = -vy;
             ring.VY = -vx;
@@ -68,6 +134,18 @@ void Bounce(int t, float oldX, float oldY) {
             ring.VY = -ring.VY;
         }
     }
+    return sentBack;
+}
+
+// Counts how long a ring has been held by touches, run by run.
+void TrackHold(RingHold& hold, bool sentBack) {
+    hold.SinceLast += FrameFactor;
+    if (!sentBack) {
+        if (hold.SinceLast >= SameHold) hold.Ticks = 0;
+        return;
+    }
+    if (hold.SinceLast < SameHold) hold.Ticks += hold.SinceLast;
+    hold.SinceLast = 0;
 }
 
 void PickUp(Token& ring) {
@@ -89,14 +167,18 @@ void PickUp(Token& ring) {
 }
 
 void MoveRings() {
+    // Rings placed by hand (the tests) come without their hold records.
+    if (static_cast<int>(RingHolds.size()) != TokenCount + 1) RingHolds.assign(TokenCount + 1, RingHold{});
     for (int t = 1; t <= TokenCount; ++t) {
         Token& ring = Tokens[t];
         const float oldX = ring.X, oldY = ring.Y;
         ring.X += ring.VX * RingSpeed * FrameFactor;
         ring.Y += ring.VY * RingSpeed * FrameFactor;
         ring.Angle += ring.Spin * 0.2f * FrameFactor;
+        const float movedX = ring.X, movedY = ring.Y;
         Wrap(ring);
-        Bounce(t, oldX, oldY);
+        if ((ring.X != movedX || ring.Y != movedY) && TouchingAny(t)) ComeInBeside(t, ring.X != movedX);
+        TrackHold(RingHolds[t], Bounce(t, oldX, oldY));
 
         if (WaveNow == 1 && Random(2) == 1)
             AddRipple(ring.X, ring.Y, 70, 70, 1.0f, RandomRippleAngle, static_cast<float>(Random(12) - 6), 0);

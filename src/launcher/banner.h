@@ -1,4 +1,4 @@
-// The options window's banner: a 418 x 78 PNG drawn by the asset forge and built into the program.
+// The options window's banner: a 520 x 78 PNG drawn by the asset forge and built into the program.
 #pragma once
 
 extern const unsigned char BannerPng[];

@@ -3,6 +3,7 @@
 #include "launcher/preferences.h"
 
 #include "app/screen.h"
+#include "app/subject_choice.h"
 #include "launcher/startup_window.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -36,9 +37,25 @@ struct BlockSetting {
     std::string (*shown)();
 };
 
+// The subject is kept by the name the game takes as its argument ("science", or a pack
+// folder's path), and only when it is not the one the game plays without one.
+bool ShowSubject(const std::string& name) {
+    const int entry = FindSubjectEntry(name);
+    if (name.empty() || entry < 0) return false;   // gone since: the window keeps its choice
+    SetNativeControlState(SubjectList, entry);
+    return true;
+}
+std::string SubjectShown() {
+    const int entry = NativeControlState(SubjectList);
+    if (entry < 0 || entry >= static_cast<int>(SubjectEntries.size()) || entry == DefaultSubjectEntry) return "";
+    const std::string& name = SubjectEntries[static_cast<std::size_t>(entry)].Name;
+    return name.find_first_of("\r\n") == std::string::npos ? name : std::string();
+}
+
 const BlockSetting BlockSettings[] = {
     {"marks", "1", [](const std::string& v) { return ShowTick(AnswerMarksBox, v); },
      [] { return TickOf(AnswerMarksBox); }},
+    {"subject", "", ShowSubject, SubjectShown},
 };
 }  // namespace
 

@@ -3,9 +3,11 @@
 #include "launcher/startup_window.h"
 
 #include <string>
+#include <vector>
 
 #include "app/screen.h"
 #include "app/sound_control.h"
+#include "app/subject_choice.h"
 #include "games/answer_marks.h"
 #include "launcher/banner.h"
 #include "launcher/preferences.h"
@@ -25,25 +27,33 @@ struct ControlPlace {
     const char* text;
 };
 
-// In StartupControl order: creation order is the control's number and its tab order.
+// The window is wider than the first fourteen controls needed: a title bar must show the whole
+// caption (about 380 pixels of bold title text, with the desktop's buttons beside it).
+constexpr int WindowWidth = 520, WindowHeight = 300;
+
+// In StartupControl order: creation order is the control's number and its tab order. The
+// subject is chosen in the frame's last row, just above "Start >>"; the buttons keep to the
+// window's right edge, with the teacher's tools at the left.
 const ControlPlace StartupControls[StartupControlCount] = {
-    {NativePicture, 0, 0, 418, 78, ""},
-    {NativeGroupFrame, 5, 85, 410, 145, "Startup Options"},
+    {NativePicture, 0, 0, 520, 78, ""},
+    {NativeGroupFrame, 5, 85, 510, 170, "Startup Options"},
     {NativeOptionButton, 140, 105, 85, 20, "Windowed"},
     {NativeOptionButton, 240, 105, 85, 20, "Full-Screen"},
     {NativeSunkenLabel, 10, 105, 125, 20, "Video Mode"},
     {NativeSunkenLabel, 10, 130, 125, 20, "Sound and Music"},
     {NativeCheckBox, 140, 130, 150, 20, "Mute Audio"},
     {NativeSunkenLabel, 10, 155, 125, 20, "Student's Name"},
-    {NativeTextField, 140, 155, 270, 20, ""},
+    {NativeTextField, 140, 155, 370, 20, ""},
     {NativeCheckBox, 10, 180, 200, 20, "Let the student enter their own name"},
-    {NativePushButton, 320, 235, 95, 30, "Start >>"},
+    {NativePushButton, 420, 265, 95, 30, "Start >>"},
     {NativeCheckBox, 10, 205, 225, 20, "Remember these settings"},
-    {NativePushButton, 250, 235, 65, 30, "Quit"},
-    {NativePushButton, 105, 235, 140, 30, "More Subjects Online"},
-    // Beside the name box, in the frame's free right half: the first fourteen controls keep
-    // their places, so the window keeps its size.
+    {NativePushButton, 350, 265, 65, 30, "Quit"},
+    {NativePushButton, 205, 265, 140, 30, "More Subjects Online"},
+    // Beside the name box, in the frame's free right half.
     {NativeCheckBox, 215, 180, 195, 20, "Show numbers on the answers"},
+    {NativeSunkenLabel, 10, 230, 125, 20, "Subject"},
+    {NativeChoiceList, 140, 230, 370, 20, ""},
+    {NativePushButton, 5, 265, 120, 30, "Teacher's Tools"},
 };
 
 struct ToolTip {
@@ -61,15 +71,57 @@ const ToolTip StartupToolTips[] = {
     {FullScreenOption, "Click this to run fullscreen."},
     {WindowedOption, "Click this to run in a window."},
     {AnswerMarksBox, "Tick this box to show the numbers 1 to 4 of the answer buttons on the gems in the games."},
+    {SubjectList, "Choose the subject to play: your own subjects come first, then the game's."},
+    {TeacherToolsButton, "Add your own subjects from a spreadsheet, and see what your students learned."},
 };
 
-// The page about subject packs is installed beside the game; without it, or without a
-// browser, the button quietly does nothing.
+// The page about subject packs is installed beside the game; without it the button quietly
+// does nothing. When no browser opens it, the parent is told where it is, to open it by hand.
 void OpenSubjectsPage() {
-    std::string address = LocalFileAddress(ResolveGamePath("docs\\subjects.html"));
-    if (!address.empty()) OpenWebAddress(address);
+    const std::string page = ResolveGamePath("docs\\subjects.html");
+    const std::string address = LocalFileAddress(page);
+    if (address.empty() || OpenWebAddress(address)) return;
+    ShowMessageBox("More Subjects Online",
+                   "No web browser could open the page about more subjects. You can open it yourself; it is here:\n" +
+                       page);
 }
+// Starts the teacher's tools beside this window, which stays open; it lists the subjects
+// again when they end, so one added there can be chosen here at once.
+void OpenTeacherTools() {
+    if (LaunchNativeProgram(TeacherToolsProgram(), {})) return;
+    ShowMessageBox("Teacher's Tools", "The teacher's tools (quillbrook-teacher) could not be started. They are "
+                                      "installed with the game; reinstalling the game brings them back.");
+}
+
+#ifndef QB_TEACHER_FROM_PROGRAM
+#define QB_TEACHER_FROM_PROGRAM "../bin/quillbrook-teacher"
+#endif
 }  // namespace
+
+int SubjectSwitched = 0;
+
+std::string TeacherToolsProgram() {
+    // Installed, beside the game's own place; in a build, where the build put them.
+    const std::string folder = ProgramFolder();
+    if (!folder.empty() && IsFile(folder + QB_TEACHER_FROM_PROGRAM)) return folder + QB_TEACHER_FROM_PROGRAM;
+#ifdef QB_BUILD_TEACHER
+    if (IsFile(QB_BUILD_TEACHER)) return QB_BUILD_TEACHER;
+#endif
+    return "quillbrook-teacher";
+}
+
+void FillSubjectList() {
+    const int chosen = NativeControlState(SubjectList);
+    const std::string name =
+        chosen >= 0 && chosen < static_cast<int>(SubjectEntries.size()) ? SubjectEntries[chosen].Name : std::string();
+    const bool wasChosen = chosen >= 0;
+    ListSubjectEntries();
+    std::vector<std::string> labels;
+    for (int n = 0; n < static_cast<int>(SubjectEntries.size()); ++n) labels.push_back(SubjectEntryLabel(n));
+    SetNativeChoices(SubjectList, labels);
+    const int again = wasChosen ? FindSubjectEntry(name) : -1;
+    SetNativeControlState(SubjectList, again >= 0 ? again : LoadedSubjectEntry);
+}
 
 void DecodeStartupBanner() {
     if (!DecodePngMemory(BannerPng, BannerPngSize, PictureOwnAlpha, StartupBanner)) {
@@ -90,7 +142,7 @@ void SetControlFontStyle(int control, int bold, int italic, int underline, int s
 }
 
 void BuildStartupWindow() {
-    if (!OpenNativeWindow("Quillbrook Learning Rizizer - Parent & Teachers Panel", 418, 271)) return;
+    if (!OpenNativeWindow("Quillbrook Learning Rizizer - Parent & Teachers Panel", WindowWidth, WindowHeight)) return;
     for (const ControlPlace& c : StartupControls) AddNativeControl(c.kind, c.x, c.y, c.width, c.height, c.text);
     if (StartupBanner.rgba.empty()) DecodeStartupBanner();
     SetNativeControlPicture(BannerPicture, StartupBanner);
@@ -104,15 +156,23 @@ void BuildStartupWindow() {
     EnableNativeControl(NameField, false);
     SetControlFontStyle(StartButton, 1, 0, 0, 0);
     for (const ToolTip& tip : StartupToolTips) SetNativeToolTip(tip.control, tip.text);
+    FillSubjectList();
 
     ReadPreferences();
+    // A subject named on the command line is the one chosen, whatever was chosen last time.
+    if (!SubjectArgument.empty()) SetNativeControlState(SubjectList, LoadedSubjectEntry);
 }
 
 int RunStartupWindow() {
     BuildStartupWindow();
     StartChoice = StartClosed;
+    SubjectSwitched = 0;
     for (;;) {
         int event = WaitNativeEvent();
+        if (event == NativeProgramEndedEvent) {
+            FillSubjectList();
+            continue;
+        }
         if (event == NativeCloseEvent) break;
         switch (event) {
         case WindowedOption:
@@ -135,6 +195,7 @@ int RunStartupWindow() {
         case StartButton: StartChoice = StartGame; break;
         case QuitButton: StartChoice = StartQuit; break;
         case MoreSubjectsButton: OpenSubjectsPage(); break;
+        case TeacherToolsButton: OpenTeacherTools(); break;
         default: break;
         }
         if (StartChoice > StartClosed) break;
@@ -146,6 +207,7 @@ int RunStartupWindow() {
         SetMute(NativeControlState(MuteAudioBox));
         StudentName = NativeControlText(NameField);
         ShowAnswerMarks = NativeControlState(AnswerMarksBox);
+        SubjectSwitched = UseSubjectEntry(NativeControlState(SubjectList)) ? 1 : 0;
         if (NativeControlState(RememberBox)) WritePreferences();
         CloseNativeWindow();
     }
@@ -155,4 +217,7 @@ int RunStartupWindow() {
     return StartChoice;
 }
 
-void ResetStartupWindow() { StartChoice = StartClosed; }
+void ResetStartupWindow() {
+    StartChoice = StartClosed;
+    SubjectSwitched = 0;
+}

@@ -16,12 +16,12 @@ void CapturePointer();
 
 // Keys by PC set-1 scan code (1 Escape, 14 Backspace, 28 Enter, 63 F5, 64 F6, ...).
 void ReadKeyboardState(unsigned char down[256]);
-// The Windows-1252 character that the key gave when last pressed (the text that came with
-// that press under the current layout and modifiers), 0 for none.
+// The character (a Unicode code point) that the key gave when last pressed (the text that came
+// with that press under the current layout and modifiers), 0 for none.
 int KeyCharacter(int scanCode);
 // Text that arrived since the last call with no key press of its own (an on-screen keyboard,
-// an input method, synthetic input), in Windows-1252 and in the order it arrived. Characters
-// the code page lacks are left out.
+// an input method, synthetic input), in UTF-8 and in the order it arrived. Control characters
+// are left out.
 std::string TakeTypedText();
 
 // Takes one pending window event; true when it asks to close the game window.

@@ -1,14 +1,16 @@
 // The name-entry page of the notepad: the typed name with its blinking cursor and the OK button.
 #pragma once
+#include <cstdint>
 #include <string>
 
-constexpr std::size_t LongestName = 19;
+constexpr std::size_t LongestName = 19;   // characters
 
-// The Windows-1252 capital of a small letter (a-z and the accented small letters);
-// any other character is returned as it is.
-char CapitalLetter(char c);
-// One frame of typing: the characters typed since the last frame, Backspace, the length
-// limit and the capital first letter.
+// The capital that starts a name, for a small letter of the Latin, Greek and Cyrillic scripts
+// (the title-case letter for the Croatian and Serbian digraphs: dž becomes Dž); any other
+// character is returned as it is.
+std::uint32_t CapitalLetter(std::uint32_t c);
+// One frame of typing: the characters typed since the last frame that the font can show,
+// Backspace (one whole character), the length limit and the capital first letter.
 void EditStudentName();
 // Draws the page and its OK button at the notepad's current height, and takes the typing.
 void DrawNameEntryPage();

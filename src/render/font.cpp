@@ -10,6 +10,7 @@
 #include "platform/video.h"
 
 std::vector<BitmapFont*> FontTable(2, nullptr);
+const GlyphEntry UndefinedGlyph;
 
 namespace {
 // The table owns its fonts for the life of the process: this is destroyed just before the
@@ -34,40 +35,74 @@ int ReadInt16(const unsigned char* at) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | at[1] << 8));
 }
 
+// A record as it stands in the file.
+struct GlyphRecord {
+    int code, offsetX, offsetY, advance, rise, atlasX, atlasY, width, height;
+};
+
+GlyphRecord ReadRecord(const unsigned char* field) {
+    GlyphRecord r;
+    int* values[9] = {&r.code, &r.offsetX, &r.offsetY, &r.advance, &r.rise, &r.atlasX, &r.atlasY, &r.width, &r.height};
+    for (int i = 0; i < 9; ++i) *values[i] = ReadInt16(field + 2 * i);
+    return r;
+}
+
+// The characters 0x80..0x9F of Windows-1252, by which an old font is keyed; 0 marks the five
+// bytes the code page leaves unused, whose records stay under their own codes only.
+const std::uint32_t Windows1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void Enter(GlyphEntry& g, const GlyphRecord& r) {
+    g.Defined = true;
+    g.OffsetX = r.offsetX;
+    g.OffsetY = r.offsetY;
+    g.Advance = r.advance;
+    g.Rise = r.rise;
+    g.Width = r.width;
+    g.Height = r.height;
+    g.U0 = static_cast<float>(r.atlasX);
+    g.V0 = static_cast<float>(r.atlasY);
+    g.U1 = static_cast<float>(r.atlasX + r.width);
+    g.V1 = static_cast<float>(r.atlasY + r.height);
+}
+
 // Reads the glyph records that follow the signature into font. The texture coordinates are
 // left as pixel edges of the atlas. On success atlasAt is the offset of the atlas picture,
 // the byte after the end mark; false when the file ends before the end mark.
 bool ReadGlyphList(const unsigned char* bytes, std::size_t size, BitmapFont& font, std::size_t& atlasAt) {
+    // First the list's extent and kind: the table is sized once, and an old font is known
+    // before any record is entered.
     std::size_t at = sizeof Signature;
+    int highest = 255;
+    bool windows1252 = false;
     for (;;) {
         if (size - at < 2) return false;
         int code = ReadInt16(bytes + at);
-        if (code == 0) {
-            atlasAt = at + 2;
-            return true;
-        }
+        if (code == 0) break;
         if (size - at < RecordSize) return false;
-        // A text is 8-bit and code 0 ends the list, so a record for any other code could never
-        // be drawn: it is skipped and the rest of the file still loads.
-        if (code >= 1 && code <= 255) {
-            const unsigned char* field = bytes + at;
-            GlyphEntry& g = font.Glyphs[code];
-            g.Defined = true;
-            g.OffsetX = ReadInt16(field + 2);
-            g.OffsetY = ReadInt16(field + 4);
-            g.Advance = ReadInt16(field + 6);
-            g.Rise = ReadInt16(field + 8);
-            int atlasX = ReadInt16(field + 10);
-            int atlasY = ReadInt16(field + 12);
-            g.Width = ReadInt16(field + 14);
-            g.Height = ReadInt16(field + 16);
-            g.U0 = static_cast<float>(atlasX);
-            g.V0 = static_cast<float>(atlasY);
-            g.U1 = static_cast<float>(atlasX + g.Width);
-            g.V1 = static_cast<float>(atlasY + g.Height);
-        }
+        highest = std::max(highest, code);
+        windows1252 = windows1252 || (code >= 0x80 && code <= 0x9F);
         at += RecordSize;
     }
+    atlasAt = at + 2;
+    // An old font's text was 8-bit, so a record above 255 could never be drawn: it is skipped
+    // and the rest of the file still loads, as it always did. Negative codes are never
+    // characters and are skipped in either kind.
+    const int last = windows1252 ? 255 : highest;
+    font.Glyphs.assign(static_cast<std::size_t>(last) + 1, GlyphEntry());
+    for (at = sizeof Signature; at + 2 < atlasAt; at += RecordSize) {
+        const GlyphRecord r = ReadRecord(bytes + at);
+        if (r.code < 1 || r.code > last) continue;
+        Enter(font.Glyphs[r.code], r);
+        const std::uint32_t unicode = windows1252 && r.code >= 0x80 && r.code <= 0x9F ? Windows1252High[r.code - 0x80] : 0;
+        if (unicode == 0) continue;
+        if (font.Glyphs.size() <= unicode) font.Glyphs.resize(unicode + 1);
+        Enter(font.Glyphs[unicode], r);
+    }
+    return true;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Bitmap-font text on the drawing surface: single lines, word-wrapped boxes and measuring.
-// Texts are 8-bit Windows-1252 codes, one byte a character, ending at code 0; a code the
-// font does not define is skipped. Colours are 0x00BBGGRR.
+// Texts are UTF-8, ending at code 0, and are handled a whole character at a time: a byte that
+// is not part of a UTF-8 character stands for its Windows-1252 character. A character the font
+// does not define is skipped. Colours are 0x00BBGGRR.
 #pragma once
 #include <string>
 
@@ -15,9 +16,10 @@ extern int SemicolonAsSpace;
 // colour, scale or slant means the font's default. Slant is in degrees.
 void DrawText(int font, float x, float y, const std::string& text, int alpha, int colour, float scale, float slant);
 
-// Draws text in lines no wider than width, breaking also at every ";". Returns the text with
-// ";" marks inserted before the word breaks it had to find; store it back in the variable
-// passed as text, so later frames break at whole words.
+// Draws text in lines no wider than width, breaking also at every ";". Every line starts at the
+// same x as the first. Returns the text with ";" marks inserted before the word breaks it had
+// to find (a word and the punctuation after it go to the next line together); store it back
+// in the variable passed as text, so later frames break at whole words.
 std::string DrawTextWrapped(int font, float x, float y, const std::string& text, float width, int alpha, int colour,
                             float scale, float slant);
 

@@ -1,5 +1,5 @@
 // Typing through the real input layer: SDL's key presses and text events, pushed into its
-// queue, come out as each key's character and as the frame's typed text in Windows-1252.
+// queue, come out as each key's character (a code point) and as the frame's typed text in UTF-8.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -63,8 +63,9 @@ TEST_F(SdlTyping, KeyPressWithItsTextGivesTheKeysCharacter) {
     } cases[] = {
         {"a on any layout", SDL_SCANCODE_A, CodeA, "a", 'a'},
         {"e acute on the French 2 key", SDL_SCANCODE_2, CodeTwo, "\xC3\xA9", 0xE9},
-        {"euro sign", SDL_SCANCODE_E, CodeE, "\xE2\x82\xAC", 0x80},
-        {"a letter the code page lacks", SDL_SCANCODE_Q, CodeQ, "\xCE\xB1", 0},
+        {"euro sign", SDL_SCANCODE_E, CodeE, "\xE2\x82\xAC", 0x20AC},
+        {"Greek alpha", SDL_SCANCODE_Q, CodeQ, "\xCE\xB1", 0x3B1},
+        {"Cyrillic zhe", SDL_SCANCODE_W, CodeW, "\xD0\xB6", 0x436},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,12 +111,13 @@ TEST_F(SdlTyping, TextWithoutKeyPressesIsTypedInTheFrameItArrivesInOrder) {
     struct Case {
         const char* name;
         std::vector<const char*> events;
-        std::string typed;   // Windows-1252
+        std::string typed;   // UTF-8
     } cases[] = {
-        {"one letter an event", {"L", "\xC3\xA9", "a"}, "L\xE9" "a"},
-        {"one event", {"L\xC3\xA9" "a"}, "L\xE9" "a"},
-        {"a name with a space", {"Zo\xC3\xAB Jos\xC3\xA9"}, "Zo\xEB Jos\xE9"},
-        {"letters the code page lacks are left out", {"\xCE\xB1" "b\xF0\x9F\x98\x80" "c"}, "bc"},
+        {"one letter an event", {"L", "\xC3\xA9", "a"}, "L\xC3\xA9" "a"},
+        {"one event", {"L\xC3\xA9" "a"}, "L\xC3\xA9" "a"},
+        {"a name with a space", {"Zo\xC3\xAB Jos\xC3\xA9"}, "Zo\xC3\xAB Jos\xC3\xA9"},
+        {"Greek, Cyrillic and beyond", {"\xCE\xB1" "b\xF0\x9F\x98\x80" "c\xD0\xB6"}, "\xCE\xB1" "b\xF0\x9F\x98\x80" "c\xD0\xB6"},
+        {"control characters and broken bytes are left out", {"a\tb\x7F\xC3" "c\xC2\x85" "d"}, "abcd"},
     };
     // A key pressed long before must keep its own character.
     Press(SDL_SCANCODE_A);
@@ -145,7 +147,7 @@ TEST_F(SdlTyping, KeyPressesAndTextOfItsOwnInOneFrame) {
     Text("!");
     Press(SDL_SCANCODE_LSHIFT);
     Text("Z");   // a modifier alone owns no text
-    EXPECT_EQ(Frame(), "\xE9!Z");
+    EXPECT_EQ(Frame(), "\xC3\xA9!Z");
     EXPECT_EQ(KeyCharacter(CodeQ), 'q');
     EXPECT_EQ(KeyCharacter(CodeW), 'w');
     EXPECT_EQ(KeyCharacter(CodeLeftShift), 0);

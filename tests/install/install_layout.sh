@@ -4,6 +4,7 @@
 # installing, listing and removing a teacher's pack. Needs desktop-file-utils and appstream.
 set -u
 BUILD="$1"; CMAKE="$2"
+SHEETS="$(cd "$(dirname "$0")/../fixtures/spreadsheets" && pwd)"
 for tool in desktop-file-validate appstreamcli man identify; do
   command -v "$tool" >/dev/null || { echo "install test skipped: $tool is missing"; exit 77; }
 done
@@ -17,6 +18,7 @@ DATA="$PREFIX/share/games/quillbrook"
 # 1. The games layout: program in games/, data in share/games/quillbrook/, the tool in bin/.
 [ -x "$PREFIX/games/quillbrook" ] || fail "no program in games/"
 [ -x "$PREFIX/bin/quillbrook-pack" ] || fail "no pack tool in bin/"
+[ -x "$PREFIX/bin/quillbrook-teacher" ] || fail "no teacher's tools in bin/"
 for f in Helv20.tf docs/subjects.html graph audio/music.ogg subject/QBA.ini subject/q.dat; do
   [ -e "$DATA/$f" ] || fail "missing $DATA/$f"
 done
@@ -33,15 +35,18 @@ done
 find "$PREFIX" -type l | while read -r link; do
   case "$(readlink -f "$link")" in "$PREFIX"/*) ;; *) echo "$link";; esac
 done | grep -q . && fail "a link leads out of the prefix"
-for f in share/man/man6/quillbrook.6.gz share/man/man1/quillbrook-pack.1.gz share/doc/quillbrook/copyright \
+for f in share/man/man6/quillbrook.6.gz share/man/man1/quillbrook-pack.1.gz share/man/man1/quillbrook-teacher.1.gz \
+         share/doc/quillbrook/copyright \
          share/doc/quillbrook/changelog.gz share/metainfo/org.quillbrook.rizizer.metainfo.xml; do
   [ -f "$PREFIX/$f" ] || fail "missing $f"
 done
 
-# 2. Icons at the sizes their folders name.
+# 2. Icons at the sizes their folders name: the game's and the teacher's tools'.
 for s in 48 64 128 256; do
-  icon="$PREFIX/share/icons/hicolor/${s}x${s}/apps/quillbrook.png"
-  [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${s}x${s}" ] || fail "icon $icon is not ${s}x${s}"
+  for name in quillbrook quillbrook-teacher; do
+    icon="$PREFIX/share/icons/hicolor/${s}x${s}/apps/$name.png"
+    [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${s}x${s}" ] || fail "icon $icon is not ${s}x${s}"
+  done
 done
 
 # 3. One valid launcher per bundled subject, starting the installed program by its full path.
@@ -61,9 +66,18 @@ for pair in maths:Maths science:Science geography:Geography; do
   grep -qx "Icon=quillbrook" "$launcher" || fail "$launcher has no icon"
 done
 
+# The teacher's tools have a launcher of their own, starting the installed program.
+launcher="$PREFIX/share/applications/quillbrook-teacher.desktop"
+[ -f "$launcher" ] || fail "no launcher for the teacher's tools"
+validate_launcher "$launcher"
+grep -qx "Name=Quillbrook Rizizer: Teacher's tools" "$launcher" || fail "$launcher has the wrong name"
+grep -qx "Exec=$PREFIX/bin/quillbrook-teacher" "$launcher" || fail "$launcher starts the wrong program"
+grep -qx "Icon=quillbrook-teacher" "$launcher" || fail "$launcher has no icon of its own"
+
 # 4. Metainfo and man pages as a distribution's checks read them.
 appstreamcli validate --no-net "$PREFIX/share/metainfo/org.quillbrook.rizizer.metainfo.xml" || fail "metainfo is not valid"
-for page in "$PREFIX/share/man/man6/quillbrook.6.gz" "$PREFIX/share/man/man1/quillbrook-pack.1.gz"; do
+for page in "$PREFIX/share/man/man6/quillbrook.6.gz" "$PREFIX/share/man/man1/quillbrook-pack.1.gz" \
+            "$PREFIX/share/man/man1/quillbrook-teacher.1.gz"; do
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "$page: $warnings"
 done
@@ -92,6 +106,15 @@ grep -qx "Name=Quillbrook Rizizer: History" "$launcher" || fail "the pack's laun
 "$TOOL" list > "$WORK/list.txt" 2>&1 || fail "list failed"
 grep -qE "^history +History +yours$" "$WORK/list.txt" || { cat "$WORK/list.txt"; fail "list misses the teacher's pack"; }
 grep -qE "^geography +Geography +installed with the game$" "$WORK/list.txt" || { cat "$WORK/list.txt"; fail "list misses the game's packs"; }
+
+# A spreadsheet goes in the same way, built first; one with a short row is refused at its row.
+"$TOOL" install "$SHEETS/short_row.ods" > "$WORK/out.txt" 2>&1 && fail "a spreadsheet with errors was installed"
+grep -q 'short_row.ods: sheet "Sums", row 3: error: ' "$WORK/out.txt" || { cat "$WORK/out.txt"; fail "the spreadsheet's row is not named"; }
+"$TOOL" install "$SHEETS/capitals.xlsx" --name capitals > "$WORK/out.txt" 2>&1 || { cat "$WORK/out.txt"; fail "the spreadsheet was not installed"; }
+grep -q 'capitals.xlsx: sheet "Questions": warning: only 8 questions' "$WORK/out.txt" || { cat "$WORK/out.txt"; fail "the spreadsheet's warning is missing"; }
+[ -f "$XDG_DATA_HOME/quillbrook/subjects/capitals/revis05.png" ] || fail "the spreadsheet's pack was not copied"
+"$TOOL" list | grep -qE "^capitals +Capitals of Europe +yours$" || fail "list misses the spreadsheet's pack"
+"$TOOL" remove capitals > /dev/null 2>&1 || fail "the spreadsheet's pack could not be removed"
 
 "$TOOL" remove science > "$WORK/out.txt" 2>&1 && fail "a pack of the game was removed"
 [ -f "$DATA/subjects/science/q.dat" ] || fail "the game's pack is gone"

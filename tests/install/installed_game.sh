@@ -66,10 +66,10 @@ play() {   # caption, shot name, argument...
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$options")"
   if [ "$shot" = online ]; then
-    xdotool mousemove $((X + 175)) $((Y + 250)) click 1   # "More Subjects Online"
+    xdotool mousemove $((X + 275)) $((Y + 280)) click 1   # "More Subjects Online"
     for i in $(seq 50); do [ -s "$WORK/opened.txt" ] && break; sleep 0.1; done
   fi
-  xdotool mousemove $((X + 367)) $((Y + 250)) click 1    # "Start >>"
+  xdotool mousemove $((X + 467)) $((Y + 280)) click 1    # "Start >>"
   game=$(wait_window "$caption\"" 30) || { xwininfo -root -tree | grep '"'; cat "$WORK/out.txt"; fail "no window captioned $caption"; }
   if [ "$shot" = hub ]; then sleep 3; import -window root "$SHOTS/installed_hub.png"; fi
   "$CLOSE" "$game"

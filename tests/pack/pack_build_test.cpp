@@ -1,4 +1,4 @@
-// Building a pack from its source: the game's text files in Windows-1252 with CRLF
+// Building a pack from its source: the game's text files in UTF-8 with CRLF
 // line ends, the pictures at the game's sizes, and clear messages for faulty sources.
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -25,23 +25,44 @@ std::string ReadAll(const fs::path& path) {
 
 const fs::path Source = fs::path(QB_FIXTURES) / "packs" / "source";
 
-TEST(PackBuild, TextFilesAreWrittenInTheGamesCodePageWithCrlf) {
+TEST(PackBuild, TextFilesAreWrittenInUtf8WithCrlf) {
     fs::path out = pack_test::TempFolder("build");
     std::vector<SourceProblem> problems;
     ASSERT_TRUE(BuildPack(Source.string(), (out / "subject").string(), problems));
     EXPECT_TRUE(problems.empty());
 
     EXPECT_EQ(ReadAll(out / "subject" / "QBA.ini"),
-              "Subject=G\xE9ographie\r\nVersion=1\r\nLives=4\r\nTip1=Walk; jump.\r\nTip2=Fire.\r\nTip3=Fly.\r\n"
+              "Subject=G\xC3\xA9ographie\r\nVersion=1\r\nLives=4\r\nTip1=Walk; jump.\r\nTip2=Fire.\r\nTip3=Fly.\r\n"
               "Tip4=Sail.\r\nTip5=Click.\r\n");
     // Line for line: a line number in q.dat is the same line of questions.txt.
     EXPECT_EQ(ReadAll(out / "subject" / "q.dat"),
-              "Q1\r\nWhat is 3 \xD7 4?\r\n2\r\n7\r\n12\r\n34\r\n1\r\n\r\n"
-              "Q2\r\nWhich costs 2 \x80?\r\n1\r\nA bun\r\nA car\r\nA house\r\nA ship\r\n");
+              "Q1\r\nWhat is 3 \xC3\x97 4?\r\n2\r\n7\r\n12\r\n34\r\n1\r\n\r\n"
+              "Q2\r\nWhich costs 2 \xE2\x82\xAC?\r\n1\r\nA bun\r\nA car\r\nA house\r\nA ship\r\n");
 
     std::vector<PackDiagnostic> found = CheckPack((out / "subject").string(), pack_test::FontPath());
     ASSERT_EQ(found.size(), 1u) << FormatDiagnostic("", found[0]);
     EXPECT_NE(found[0].Message.find("only 2 questions"), std::string::npos);
+    fs::remove_all(out);
+}
+
+// A source a teacher saved in Windows-1252 years ago builds the same pack, in UTF-8.
+TEST(PackBuild, OldWindows1252SourceIsBuiltInUtf8) {
+    fs::path source = pack_test::TempFolder("old_source");
+    for (const auto& entry : fs::directory_iterator(Source)) fs::copy_file(entry.path(), source / entry.path().filename());
+    std::ofstream(source / "pack.txt", std::ios::binary)
+        << "name: G\xE9ographie\nlives: 4\ntip1: Walk; jump.\ntip2: Fire.\ntip3: Fly.\ntip4: Sail.\ntip5: Click.\n";
+    std::ofstream(source / "questions.txt", std::ios::binary)
+        << "Q1\nWhat is 3 \xD7 4?\n2\n7\n12\n34\n1\n\nQ2\nWhich costs 2 \x80?\n1\nA bun\nA car\nA house\nA ship\n";
+    fs::path out = pack_test::TempFolder("old_build");
+    std::vector<SourceProblem> problems;
+    ASSERT_TRUE(BuildPack(source.string(), (out / "subject").string(), problems));
+    EXPECT_EQ(ReadAll(out / "subject" / "QBA.ini"),
+              "Subject=G\xC3\xA9ographie\r\nVersion=1\r\nLives=4\r\nTip1=Walk; jump.\r\nTip2=Fire.\r\nTip3=Fly.\r\n"
+              "Tip4=Sail.\r\nTip5=Click.\r\n");
+    EXPECT_EQ(ReadAll(out / "subject" / "q.dat"),
+              "Q1\r\nWhat is 3 \xC3\x97 4?\r\n2\r\n7\r\n12\r\n34\r\n1\r\n\r\n"
+              "Q2\r\nWhich costs 2 \xE2\x82\xAC?\r\n1\r\nA bun\r\nA car\r\nA house\r\nA ship\r\n");
+    fs::remove_all(source);
     fs::remove_all(out);
 }
 

@@ -20,7 +20,7 @@ int Halves(const std::string& answer) {
     if (std::sscanf(answer.c_str(), "%d%n", &whole, &used) != 1) return -1;
     std::string rest = answer.substr(static_cast<std::size_t>(used));
     if (rest.empty()) return 2 * whole;
-    if (rest == "\xBD") return 2 * whole + 1;   // ½ in Windows-1252
+    if (rest == "\xC2\xBD") return 2 * whole + 1;   // ½
     return -1;
 }
 
@@ -28,7 +28,7 @@ int Halves(const std::string& answer) {
 int WorkedOut(const std::string& question) {
     int a = 0, b = 0;
     char end = 0;
-    if (std::sscanf(question.c_str(), "What is %d \xD7 %d%c", &a, &b, &end) == 3 && end == '?') return 2 * a * b;
+    if (std::sscanf(question.c_str(), "What is %d \xC3\x97 %d%c", &a, &b, &end) == 3 && end == '?') return 2 * a * b;
     if (std::sscanf(question.c_str(), "What is %d + %d%c", &a, &b, &end) == 3 && end == '?') return 2 * (a + b);
     if (std::sscanf(question.c_str(), "What is %d - %d%c", &a, &b, &end) == 3 && end == '?') return 2 * (a - b);
     if (std::sscanf(question.c_str(), "What is double %d%c", &a, &end) == 2 && end == '?') return 4 * a;

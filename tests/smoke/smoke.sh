@@ -30,7 +30,7 @@ sleep 0.5
 import -window root "$SHOTS/options.png"
 not_blank "$SHOTS/options.png" || fail "the options window looks blank"
 eval "$(xdotool getwindowgeometry --shell "$OPTIONS")"
-xdotool mousemove $((X + 367)) $((Y + 250)) click 1    # "Start >>"
+xdotool mousemove $((X + 467)) $((Y + 280)) click 1    # "Start >>"
 GAMEWIN=$(wait_window "Quillbrook Rizizer - " 30) || fail "the game window did not open"
 sleep 3
 import -window root "$SHOTS/hub.png"

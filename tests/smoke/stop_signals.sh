@@ -32,7 +32,7 @@ run() {
   options=$(wait_window "Quillbrook Learning Rizizer - Parent & Teachers Panel" 20) || fail "$shot: no options window"
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$options")"
-  xdotool mousemove $((X + 367)) $((Y + 250)) click 1    # "Start >>"
+  xdotool mousemove $((X + 467)) $((Y + 280)) click 1    # "Start >>"
   wait_window "Quillbrook Rizizer - " 30 >/dev/null || fail "$shot: the game did not open"
   sleep 4   # pictures loaded, the hub running
   import -window root "$SHOTS/$shot.png"

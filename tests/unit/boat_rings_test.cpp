@@ -1,5 +1,8 @@
 // Game 4's rings: the set-up, drifting, wrapping, bouncing and what the boat takes from them.
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "boat_test_support.h"
 
@@ -111,6 +114,96 @@ TEST_F(BoatRings, RingsNeverPassThroughEachOther) {
     }
     EXPECT_GT(bounces, 20) << "the rings met often enough to show it";
     EXPECT_GT(wraps, 20);
+}
+
+// The longest time, in seconds, any ring stays locked over `frames` frames of drift: sent back
+// by touches again and again, each send-back less than half a second after the one before,
+// without getting a ring's reach away from where the first one left it.
+double LongestLockSeconds(int frames) {
+    struct Held {
+        int first = -1, last = -1;
+        float x = 0, y = 0;
+    };
+    std::vector<Held> held(TokenCount + 1);
+    int longest = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        std::vector<Token> before(Tokens.begin(), Tokens.begin() + TokenCount + 1);
+        BoatUpdate();
+        for (int t = 1; t <= TokenCount; ++t) {
+            if (Tokens[t].X != before[t].X || Tokens[t].Y != before[t].Y) continue;   // it moved
+            Held& h = held[t];
+            if (h.last < 0 || frame - h.last > 50 || std::fabs(Tokens[t].X - h.x) >= 74 ||
+                std::fabs(Tokens[t].Y - h.y) >= 74) {
+                h.first = frame;
+                h.x = Tokens[t].X;
+                h.y = Tokens[t].Y;
+            }
+            h.last = frame;
+            longest = std::max(longest, h.last - h.first);
+        }
+    }
+    return longest / 100.0;
+}
+
+// Scenes in which rings used to lock together for as long as the scene lasted: no ring stays
+// locked for more than two seconds of a minute.
+TEST_F(BoatRings, NoRingStaysLockedToAnother) {
+    struct Case {
+        const char* what;
+        std::initializer_list<RingAt> rings;
+    };
+    const Case cases[] = {
+        // Set up below the sailed water, the first ring comes round onto the top edge next to
+        // the second: it was sent back below, where any move takes it round again, and the
+        // second was turned back at random.
+        {"coming in at the top onto a ring there", {{0, 34, 696, 1.45f, -0.65f}, {1, 76, -28, 1.675f, 2.05f}}},
+        // A fast ring in a gap between two slow ones was turned back from one into the other.
+        {"caught between two slow rings",
+         {{1, 200, 260, -0.1f, 0.075f}, {2, 276, 300, 2.2f, 2.3f}, {3, 352.5f, 340, 0.075f, -0.1f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeedRandom(7);
+        QuestionOpen = 0;   // the boat takes nothing
+        PlaceRings(c.rings);
+        EXPECT_LE(LongestLockSeconds(6000), 2.0);
+        for (int t = 1; t <= TokenCount; ++t)
+            for (int u = t + 1; u <= TokenCount; ++u)
+                EXPECT_FALSE(std::fabs(Tokens[t].X - Tokens[u].X) < 74 && std::fabs(Tokens[t].Y - Tokens[u].Y) < 74);
+    }
+}
+
+// A ring that comes round an edge onto another comes in beside it, out of sight, with both
+// courses unchanged; coming in onto free water it keeps its place on the edge, as before.
+TEST_F(BoatRings, ARingComingRoundOntoAnotherComesInBesideIt) {
+    PlaceRings({{0, 34, 696, 1.45f, -0.65f}, {1, 76, -28, 1.675f, 2.05f}});
+    Sail();
+    EXPECT_EQ(Tokens[1].Y, -80) << "it came round";
+    EXPECT_GE(std::fabs(Tokens[1].X - Tokens[2].X), 74) << "beside the other ring, not on it";
+    EXPECT_LT(std::fabs(Tokens[1].X - 34), 80) << "no further along the edge than it needs";
+    EXPECT_EQ(Tokens[1].VX, 1.45f);
+    EXPECT_EQ(Tokens[1].VY, -0.65f);
+    EXPECT_EQ(Tokens[2].VX, 1.675f);
+    EXPECT_EQ(Tokens[2].VY, 2.05f);
+
+    PlaceRings({{0, 34, 696, 1.45f, -0.65f}, {1, 300, -28, 1.675f, 2.05f}});
+    Sail();
+    EXPECT_NEAR(Tokens[1].X, 34 + 1.45f * 0.18f, 1e-4);
+    EXPECT_EQ(Tokens[1].Y, -80);
+}
+
+// Spacing the rings at set-up now and then left two touching, and two rings that touch from
+// the start never part. None does now.
+TEST_F(BoatRings, SetUpLeavesNoRingsTouching) {
+    for (unsigned seed = 1; seed <= 1000; ++seed) {
+        SCOPED_TRACE(seed);
+        SeedRandom(seed);
+        EnterScreen(4);
+        for (int t = 1; t <= 5; ++t)
+            for (int u = t + 1; u <= 5; ++u)
+                EXPECT_FALSE(std::fabs(Tokens[t].X - Tokens[u].X) < 74 && std::fabs(Tokens[t].Y - Tokens[u].Y) < 74)
+                    << "rings " << t << " and " << u;
+    }
 }
 
 TEST_F(BoatRings, RingsWrapRoundTheEdgesAboveThePanel) {

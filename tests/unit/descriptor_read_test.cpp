@@ -98,9 +98,13 @@ TEST_F(Descriptor, ShortFileLeavesLaterValuesEmptyAndLinesAfterTheEighthAreIgnor
     EXPECT_EQ(TipText[5], "5");
 }
 
-TEST_F(Descriptor, Utf8FileIsConvertedToTheFontsCodePage) {
+// The caption is UTF-8, as the window system wants it, whichever encoding the file was saved in.
+TEST_F(Descriptor, CaptionIsUtf8FromAUtf8FileOrAnOldWindows1252One) {
     Parse("Subject=G\xC3\xA9ographie\nVersion=1\nLives=3\n");
-    EXPECT_EQ(WindowTitle, "Quillbrook Rizizer - G\xE9ographie");
+    EXPECT_EQ(WindowTitle, "Quillbrook Rizizer - G\xC3\xA9ographie");
+    Parse("Subject=G\xE9o \x80 \xBD\r\nVersion=1\r\nLives=3\r\nTip1=Caf\xE9\r\n");
+    EXPECT_EQ(WindowTitle, "Quillbrook Rizizer - G\xC3\xA9o \xE2\x82\xAC \xC2\xBD");
+    EXPECT_EQ(TipText[1], "Caf\xC3\xA9");
 }
 
 class DescriptorFile : public Descriptor {

@@ -37,15 +37,54 @@ int Int16At(const std::vector<unsigned char>& b, std::size_t at) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(b[at] | b[at + 1] << 8));
 }
 
-// The codes the font is built to define: printable ASCII and every defined character of
-// Windows-1252 from 0x80 up; the no-break space is a second space.
-std::set<int> ExpectedCodes() {
+// The characters of the game's old 8-bit text, by code point: printable ASCII and every
+// defined character of Windows-1252 from 0x80 up; the no-break space is a second space.
+std::set<int> OldCodePage() {
+    const int high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                          0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                          0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     std::set<int> codes;
     for (int c = 32; c <= 126; ++c) codes.insert(c);
-    for (int c = 128; c <= 255; ++c)
-        if (c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D) codes.insert(c);
+    for (int c : high)
+        if (c != 0) codes.insert(c);
+    for (int c = 0xA0; c <= 0xFF; ++c) codes.insert(c);
     return codes;
 }
+
+// Code points of a UTF-8 text.
+std::vector<int> CodePoints(const std::string& utf8) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        int c = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (int k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out.push_back(c);
+        i += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
+// What schools write: the letters of each language with their own alphabet's extras, the
+// punctuation of a text, the maths children meet and the currency signs.
+const char* const SchoolCharacters[] = {
+    "ĄĆĘŁŃÓŚŹŻąćęłńóśźż",                        // Polish
+    "ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽáčďéěíňóřšťúůýž",              // Czech
+    "ĂÂÎȘȚăâîșț",                                 // Romanian
+    "ÇĞİÖŞÜçğıöşü",                               // Turkish
+    "ĐđǄǅǆǇǈǉǊǋǌ",                                // the languages of the former Yugoslavia
+    "ĀĒĢĪĶĻŅŪāēģīķļņūĖĮŲėįų",                     // Latvian and Lithuanian
+    "ĂÂĐÊÔƠƯăâđêôơưẠạẢảẤấẦầẨẩẪẫẬậẮắẰằẲẳẴẵẶặẸẹẺẻẼẽẾếỀềỂểỄễỆệỈỉỊịỌọỎỏỐốỒồỔổỖỗỘộỚớỜờỞởỠỡỢợỤụỦủỨứỪừỬửỮữỰựỲỳỴỵỶỷỸỹ",   // Vietnamese
+    "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩαβγδεζηθικλμνξοπρσςτυφχψωΆΈΉΊΌΎΏάέήίόύώϊϋΐΰΪΫ;·",   // Greek
+    "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя",      // Russian
+    "ҐЄІЇґєіїÊ¼",                                // Ukrainian, with its apostrophe
+    "Ўў",                                         // Belarusian
+    "ЂЈЉЊЋЏђјљњћџЃЅЌѓѕќ",                          // Serbian and Macedonian
+    "ӘҒҚҢӨҰҮҺәғқңөұүһ",                           // Kazakh
+    "–—‘’“”„«»…•",                                // punctuation
+    "×÷−±≤≥≠≈√∞π½¼¾²³°",                          // maths
+    "€£¥₹₽₴₺₸",                                   // currency
+};
 
 class FontFileTest : public testing::Test {
 protected:
@@ -100,7 +139,7 @@ protected:
                 if (Alpha(r.atlasX + x, r.atlasY + y) > 0) return y;
         return -1;
     }
-    static bool Blank(int code) { return code == 0x20 || code == 0xA0; }
+    static bool Blank(int code) { return code == 0x20 || code == 0xA0 || (code >= 0x2002 && code <= 0x200A) || code == 0x202F; }
 
     static FontFile* font;
 };
@@ -112,17 +151,21 @@ TEST_F(FontFileTest, StartsWithTheSignature) {
     EXPECT_TRUE(std::equal(Signature, Signature + 8, font->bytes.begin()));
 }
 
-TEST_F(FontFileTest, DefinesEveryPrintableCharacterOnce) {
+// Records are keyed by code point, once each; none lies in 0x80..0x9F, where an old font keyed
+// by Windows-1252 had its euro sign and curly quotes, so the loader reads this one by Unicode.
+TEST_F(FontFileTest, DefinesEveryCharacterSchoolsWriteOnceByCodePoint) {
     ASSERT_NE(font->endMark, 0u) << "the glyph list has no end mark";
     std::map<int, int> seen;
     for (const Record& r : font->records) {
-        EXPECT_TRUE(r.code >= 1 && r.code <= 255) << "code " << r.code;
-        ++seen[r.code];
+        EXPECT_TRUE(r.code >= 0x20 && r.code <= 0x7FFF) << "code " << r.code;
+        EXPECT_FALSE(r.code >= 0x7F && r.code <= 0x9F) << "code " << r.code;
+        EXPECT_EQ(++seen[r.code], 1) << "code " << r.code;
     }
-    const std::set<int> expected = ExpectedCodes();
-    for (int code : expected) EXPECT_EQ(seen[code], 1) << "code " << code;
-    for (const auto& [code, count] : seen) EXPECT_TRUE(expected.count(code)) << "unexpected code " << code;
-    EXPECT_EQ(font->records.size(), expected.size());
+    for (int code : OldCodePage()) EXPECT_EQ(seen.count(code), 1u) << "code " << code;
+    for (const char* characters : SchoolCharacters)
+        for (int code : CodePoints(characters)) EXPECT_EQ(seen.count(code), 1u) << characters << ": U+" << std::hex << code;
+    // Arrows, ticks and other scripts are left to the pack checker to report.
+    for (int code : {0x2192, 0x2713, 0x05D0, 0x0627, 0x0915, 0x0E01, 0x4E00}) EXPECT_EQ(seen.count(code), 0u) << code;
 }
 
 TEST_F(FontFileTest, EndMarkIsFollowedByAPngWithAlpha) {
@@ -157,23 +200,35 @@ TEST_F(FontFileTest, RecordsAreLittleEndianNineFieldsWide) {
 TEST_F(FontFileTest, MetricsPlaceGlyphsOnOneLine) {
     ASSERT_FALSE(font->records.empty());
     // Every visible glyph's picture is one whole line cell hanging from the line top, so every
-    // text measures the font's full height and wrapped lines keep clear of each other.
+    // text measures the font's full height and wrapped lines keep clear of each other. The line
+    // is the old 8-bit text's: a letter taller than that rises above the line's top (a negative
+    // offset) and makes its own text's lines further apart.
     const Record* a = Find('A');
     ASSERT_TRUE(a);
     const int rise = a->rise, cell = a->height;
     EXPECT_GE(rise, 17);
     EXPECT_LE(rise, 21);
     EXPECT_GE(cell - rise, 4) << "room for descenders below the baseline";
+    const std::set<int> old = OldCodePage();
+    int taller = 0;
     for (const Record& r : font->records) {
         EXPECT_GE(r.advance, 1) << "code " << r.code;
         EXPECT_LE(r.advance, 30) << "code " << r.code;
         EXPECT_LE(r.offsetX + r.width, r.advance + 3) << "picture far beyond its advance, code " << r.code;
         EXPECT_GE(r.offsetX, -3) << "code " << r.code;
         if (Blank(r.code)) continue;
-        EXPECT_EQ(r.offsetY, 0) << "code " << r.code;
-        EXPECT_EQ(r.rise, rise) << "code " << r.code;
-        EXPECT_EQ(r.height, cell) << "code " << r.code;
+        if (old.count(r.code)) {
+            EXPECT_EQ(r.offsetY, 0) << "code " << r.code;
+            EXPECT_EQ(r.rise, rise) << "code " << r.code;
+            EXPECT_EQ(r.height, cell) << "code " << r.code;
+            continue;
+        }
+        EXPECT_GE(r.rise, rise) << "code " << r.code;
+        EXPECT_EQ(r.offsetY, rise - r.rise) << "code " << r.code;
+        EXPECT_GE(r.height - r.rise, cell - rise) << "code " << r.code;
+        taller += r.rise > rise;
     }
+    EXPECT_LE(taller, 8) << "almost every letter fits the line";
 
     // Where the ink lies in the cell: baseline sitters end on the baseline row, descenders go below.
     struct Shape {

@@ -103,6 +103,59 @@ TEST_F(FontLoader, RecordsForCodesOutsideTheCodePageAreSkipped) {
     EXPECT_EQ(TextWidth(MainFont, "\x80\xFF", 1), 23);
 }
 
+// A font made before glyphs were keyed by code point has its euro sign, curly quotes and dashes
+// at 0x80..0x9F: it loads and draws as it always did, for UTF-8 text and for raw Windows-1252
+// bytes alike, and its records above 255 are skipped as they always were.
+TEST_F(FontLoader, OldWindows1252FontStillLoadsAndDraws) {
+    std::vector<FixtureGlyph> glyphs = {{'A', 0, 0, 10, 9, 0, 0, 4, 4},   {0x80, 0, 0, 11, 9, 10, 0, 4, 4},
+                                        {0x93, 0, 0, 5, 9, 20, 0, 4, 4},  {0x94, 0, 0, 6, 9, 30, 0, 4, 4},
+                                        {0xE9, 0, 0, 9, 9, 40, 0, 4, 4},  {0x81, 0, 0, 3, 9, 50, 0, 4, 4},
+                                        {0x141, 0, 0, 99, 9, 60, 0, 4, 4}};
+    BitmapFont* font = LoadFontBytes(MainFont, FontFile(glyphs));
+    ASSERT_NE(font, nullptr);
+    struct Case {
+        const char* what;
+        std::string text;
+        int width;
+    } cases[] = {
+        {"euro sign in UTF-8", "\xE2\x82\xAC" "A", 21},
+        {"euro sign as a Windows-1252 byte", "\x80" "A", 21},
+        {"quotes and e acute in UTF-8", "\xE2\x80\x9C\xC3\xA9\xE2\x80\x9D", 20},
+        {"quotes and e acute as Windows-1252 bytes", "\x93\xE9\x94", 20},
+        {"a byte the code page leaves unused stands for itself", "\x81", 3},
+        {"a record above 255 is skipped", "\xC5\x81", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TextWidth(MainFont, c.text, 1), c.width) << c.what;
+    EXPECT_TRUE(Glyph(font, '\x80').Defined) << "the table keeps the file's own codes";
+    EXPECT_FALSE(FindGlyph(*font, 0x141).Defined);
+
+    // Drawn from the euro record's own rectangle, whichever way the text spells it.
+    for (const char* euro : {"\xE2\x82\xAC", "\x80"}) {
+        FakeDraws().clear();
+        DrawText(MainFont, 0, 0, euro, -1, -1, -1, FontDefault);
+        ASSERT_EQ(FakeQuadDraws().size(), 1u);
+        EXPECT_EQ(FakeQuadDraws()[0].u0, 10.0f / 512);
+    }
+}
+
+// A font keyed by code point: any code up to 32767 is a glyph, found in one look; raw
+// Windows-1252 bytes in a text still find their characters.
+TEST_F(FontLoader, FontKeyedByCodePointDrawsEveryScript) {
+    std::vector<FixtureGlyph> glyphs = {{'A', 0, 0, 10, 9, 0, 0, 4, 4},     {0x141, 0, 0, 9, 9, 10, 0, 4, 4},
+                                        {0x3B6, 0, 0, 8, 9, 20, 0, 4, 4},   {0x436, 0, 0, 12, 9, 30, 0, 4, 4},
+                                        {0x20AC, 0, 0, 11, 9, 40, 0, 4, 4}, {32767, 0, 0, 7, 9, 50, 0, 4, 4},
+                                        {-5, 0, 0, 99, 9, 60, 0, 4, 4}};
+    BitmapFont* font = LoadFontBytes(MainFont, FontFile(glyphs));
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(TextWidth(MainFont, "\xC5\x81\xCE\xB6\xD0\xB6\xE2\x82\xAC", 1), 9 + 8 + 12 + 11);
+    EXPECT_EQ(TextWidth(MainFont, "\x80", 1), 11) << "an old text's euro byte";
+    EXPECT_EQ(TextWidth(MainFont, "\xE7\xBF\xBF", 1), 7) << "U+7FFF, the highest code a record holds";
+    EXPECT_FALSE(FindGlyph(*font, 0x80).Defined);
+    EXPECT_FALSE(FindGlyph(*font, 0x8000).Defined);
+    EXPECT_FALSE(FindGlyph(*font, 0x10FFFF).Defined);
+    EXPECT_EQ(TextWidth(MainFont, "\xF0\x9F\x98\x80" "A", 1), 10) << "a character beyond the table";
+}
+
 TEST_F(FontLoader, LoadingAgainReplacesTheFontUnderThatNumber) {
     ASSERT_NE(LoadFontBytes(1, FontFile({{'A', 0, 0, 5, 9, 0, 0, 4, 4}})), nullptr);
     BitmapFont* second = LoadFontBytes(1, FontFile({{'A', 0, 0, 8, 9, 0, 0, 4, 4}}));

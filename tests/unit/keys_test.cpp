@@ -73,7 +73,7 @@ TEST_F(Keys, NumberPadTypesDigitsAndTheLayoutGivesTheRest) {
     for (int key : keys) Frame(key, true);
     TypedText();
     for (int key : keys) Frame(key, false);
-    EXPECT_EQ(TypedText(), "\xE9" "7.");
+    EXPECT_EQ(TypedText(), "\xC3\xA9" "7.");   // UTF-8
 }
 
 // Text without key presses of its own comes after the released keys' characters, in the

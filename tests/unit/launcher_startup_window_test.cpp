@@ -57,8 +57,9 @@ TEST_F(StartupWindowTest, OpensWithDefaultsWhenThereIsNoPreferencesFile) {
     RunStartupWindow();
 
     EXPECT_EQ(FakeNativeWindowCaption(), "Quillbrook Learning Rizizer - Parent & Teachers Panel");
-    EXPECT_EQ(FakeNativeWindowWidth(), 418);
-    EXPECT_EQ(FakeNativeWindowHeight(), 271);
+    // Wide enough for a title bar to show the whole caption.
+    EXPECT_EQ(FakeNativeWindowWidth(), 520);
+    EXPECT_EQ(FakeNativeWindowHeight(), 300);
     ASSERT_EQ(FakeNativeControls().size(), static_cast<std::size_t>(StartupControlCount));
     EXPECT_EQ(Control(WindowedOption).state, 1);
     EXPECT_EQ(Control(FullScreenOption).state, 0);
@@ -72,7 +73,7 @@ TEST_F(StartupWindowTest, OpensWithDefaultsWhenThereIsNoPreferencesFile) {
                  Control(StartButton).font.strikeOut);
     EXPECT_EQ(Control(QuitButton).font.weight, 400);
     // The banner built into the program decodes to its full size.
-    EXPECT_EQ(Control(BannerPicture).pictureWidth, 418);
+    EXPECT_EQ(Control(BannerPicture).pictureWidth, 520);
     EXPECT_EQ(Control(BannerPicture).pictureHeight, 78);
     // Everything the parent can click explains itself.
     for (const FakeControl& c : FakeNativeControls()) {
@@ -193,6 +194,22 @@ TEST_F(StartupWindowTest, MoreSubjectsOnlineOpensThePageAndKeepsTheWindow) {
     EXPECT_EQ(RunStartupWindow(), StartQuit);
     EXPECT_TRUE(FakeOpenedAddresses().empty());
     EXPECT_TRUE(FakeMessages().empty());
+}
+
+// Where no browser opens the page, a message says where it is, and the window runs on.
+TEST_F(StartupWindowTest, MoreSubjectsOnlineWithoutABrowserSaysWhereThePageIs) {
+    SetWorkingFolder(Folder);
+    std::filesystem::create_directory(Folder + "/docs");
+    std::ofstream(Folder + "/docs/subjects.html") << "<html></html>";
+    FakeSetBrowserAvailable(false);
+    FakeClickControl(MoreSubjectsButton);
+    FakeClickControl(StartButton);
+    EXPECT_EQ(RunStartupWindow(), StartGame);
+    EXPECT_EQ(FakeOpenedAddresses(), (std::vector<std::string>{"file://" + Folder + "/docs/subjects.html"}));
+    ASSERT_EQ(FakeMessages().size(), 1u);
+    EXPECT_EQ(FakeMessages()[0].title, "More Subjects Online");
+    EXPECT_NE(FakeMessages()[0].text.find("No web browser could open"), std::string::npos) << FakeMessages()[0].text;
+    EXPECT_NE(FakeMessages()[0].text.find(Folder + "/docs/subjects.html"), std::string::npos) << FakeMessages()[0].text;
 }
 
 // Without a display there is no window: nothing is applied or written, and the game ends.

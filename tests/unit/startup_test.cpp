@@ -226,6 +226,54 @@ TEST_F(Startup, ReloadOfAShorterFileAfterTheRoundKeepsTheCursorInTheBank) {
     EXPECT_EQ(QuestionText, "Short 1?");
 }
 
+// While a round's report card is up the round is over: F5 has nothing left to skip, and F6
+// reads the file again for the next round without grading the finished one again. Both ways a
+// round ends: twenty questions, and the lives lost on the twentieth.
+TEST_F(Startup, FiveAndSixOnTheReportCardLeaveTheFinishedRoundAsItWas) {
+    for (const bool livesLost : {false, true}) {
+        SCOPED_TRACE(livesLost ? "lives lost on question 20" : "twenty questions");
+        folder.Write("subject/q.dat", Questions(5));
+        FakePlatformReset();
+        ResetGameState();
+        SetWorkingFolder(folder.path.string());
+        FakeSetProfileFolder(profile.path.string());
+        ASSERT_TRUE(Start());
+        if (livesLost) {
+            while (QuestionNumber < 20) TapKey(KeyF5);
+            CorrectCount = 17;
+            WrongCount = 3;
+            Lives = 0;
+            ShowReport(4);   // as the outcome of the last life lost on question 20
+        } else {
+            while (QuestionNumber <= 20) TapKey(KeyF5);
+        }
+        ASSERT_GT(ReportGrade, 0);
+        Frames(1);
+        const std::string card = ReportText;
+        const int grade = ReportGrade, number = QuestionNumber, cursor = QuestionCursor;
+        const int correct = CorrectCount, wrong = WrongCount;
+
+        TapKey(KeyF5);
+        folder.Write("subject/q.dat", Questions(5, "Edited"));
+        TapKey(KeyF6);
+        EXPECT_EQ(ReportText, card);
+        EXPECT_EQ(ReportGrade, grade);
+        EXPECT_EQ(QuestionNumber, number);
+        EXPECT_EQ(CorrectCount, correct);
+        EXPECT_EQ(WrongCount, wrong);
+        EXPECT_EQ(NotepadOpen, 1);
+        EXPECT_EQ(QuestionCursor, cursor) << "the next round goes on where this one stopped";
+        EXPECT_EQ(QuestionBank[cursor].Text, "Edited " + std::to_string(cursor) + "?") << "the file was read again";
+
+        TapKey(KeyEnter);
+        Frames(1);          // the release closes the card: the hub
+        ASSERT_EQ(NotepadOpen, 0);
+        EnterScreen(1);     // the next round's first question, with the file's new text
+        EXPECT_EQ(QuestionText, "Edited " + std::to_string(cursor % 5 + 1) + "?");
+        ShutDownGame();
+    }
+}
+
 // F6 at the moment an author's editor is rewriting the file: the game shows why nothing
 // changed and goes on with the question and the bank it had.
 TEST_F(Startup, ReloadOfAnUnreadableOrEmptyFileKeepsTheGameAndItsQuestion) {

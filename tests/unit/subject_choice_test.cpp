@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 
 #include "app/game.h"
@@ -9,6 +12,8 @@
 #include "app/screen.h"
 #include "app/subject_choice.h"
 #include "content/question_bank.h"
+#include "launcher/startup_window.h"
+#include "quiz/judgement.h"
 #include "content/windows1252.h"
 #include "platform/fake/fake_native_window.h"
 #include "platform/fake/fake_platform.h"
@@ -140,6 +145,163 @@ TEST_F(SubjectChoice, TheChosenPackIsWhatTheGamePlays) {
         EXPECT_EQ(QuestionCount, expected.second);
         ShutDownGame();
     }
+}
+
+// The options window's list: a pack given by its path, the user's packs, then the game's,
+// with the subject the game plays without an argument found among them.
+TEST_F(SubjectChoice, TheListHoldsEveryInstalledSubjectAndKnowsTheOneLoaded) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> names, titles;
+        int defaultEntry, loadedEntry;
+    };
+    const std::string music = elsewhere.Path("pack");
+    const Case cases[] = {
+        // subject/ is a copy of the maths pack: that entry is the default.
+        {{}, {"history", "science", "geography", "maths"}, {"History", "My Science", "Geography", "Maths"}, 3, 3},
+        {{"geography"}, {"history", "science", "geography", "maths"}, {"History", "My Science", "Geography", "Maths"}, 3, 2},
+        {{"science"}, {"history", "science", "geography", "maths"}, {"History", "My Science", "Geography", "Maths"}, 3, 1},
+        {{music}, {music, "history", "science", "geography", "maths"}, {"Music", "History", "My Science", "Geography", "Maths"}, 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.empty() ? std::string("(none)") : c.arguments[0]);
+        ResetGameState();
+        ASSERT_TRUE(ChooseSubject(c.arguments));
+        ListSubjectEntries();
+        ASSERT_EQ(SubjectEntries.size(), c.names.size());
+        for (std::size_t i = 0; i < c.names.size(); ++i) {
+            EXPECT_EQ(SubjectEntries[i].Name, c.names[i]);
+            EXPECT_EQ(SubjectEntries[i].Title, c.titles[i]);
+            EXPECT_EQ(SubjectEntryLabel(static_cast<int>(i)), c.titles[i]);
+        }
+        EXPECT_EQ(DefaultSubjectEntry, c.defaultEntry);
+        EXPECT_EQ(LoadedSubjectEntry, c.loadedEntry);
+    }
+
+    // A subject/ that is none of the packs is listed as the first of the game's, without a name;
+    // titles that two entries share are told apart by the pack's name.
+    WritePack(data, "subject", "Physics", 3);
+    WritePack(user, "quillbrook/subjects/geo2", "Geography", 2);
+    ResetGameState();
+    ASSERT_TRUE(ChooseSubject({}));
+    ListSubjectEntries();
+    ASSERT_EQ(SubjectEntries.size(), 6u);
+    EXPECT_EQ(SubjectEntries[3].Name, "");
+    EXPECT_EQ(SubjectEntries[3].Title, "Physics");
+    EXPECT_EQ(DefaultSubjectEntry, 3);
+    EXPECT_EQ(LoadedSubjectEntry, 3);
+    EXPECT_EQ(SubjectEntryLabel(0), "Geography (geo2)");
+    EXPECT_EQ(SubjectEntryLabel(4), "Geography (geography)");
+    EXPECT_EQ(FindSubjectEntry("geography"), 4);
+    EXPECT_EQ(FindSubjectEntry("nosuch"), -1);
+}
+
+TEST_F(SubjectChoice, ChoosingAnotherEntryPlaysIt) {
+    ASSERT_TRUE(ChooseSubject({}));
+    ListSubjectEntries();
+    EXPECT_FALSE(UseSubjectEntry(LoadedSubjectEntry));   // the subject loaded already
+    EXPECT_EQ(SubjectFolder(), "");
+    EXPECT_TRUE(UseSubjectEntry(FindSubjectEntry("geography")));
+    EXPECT_EQ(SubjectFolder(), data.Path("subjects/geography/"));
+    EXPECT_FALSE(UseSubjectEntry(-1));
+    EXPECT_FALSE(UseSubjectEntry(99));
+}
+
+// The options window's subject chooser, as a parent uses it.
+class SubjectChooser : public SubjectChoice {
+protected:
+    void SetUp() override {
+        SubjectChoice::SetUp();
+        FakeSetProfileFolder(profile.path.string());
+    }
+    // One run of the game's start as far as the hub: the options window's script first.
+    bool Start(const std::vector<std::string>& arguments, const std::function<void()>& script) {
+        ShutDownGame();
+        FakePlatformReset();
+        ResetGameState();
+        FakeSetProfileFolder(profile.path.string());
+        if (!ChooseSubject(arguments)) return false;
+        script();
+        return StartProgram();
+    }
+    std::string Prefs() const {
+        std::ifstream in(profile.Path("quillbrook_prefs.ini"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static const FakeControl& Control(int n) { return FakeNativeControls().at(static_cast<std::size_t>(n)); }
+    static int Entry(const std::string& name) { return FindSubjectEntry(name); }
+};
+
+TEST_F(SubjectChooser, ListsEverySubjectAndPlaysTheOneChosen) {
+    ASSERT_TRUE(Start({}, [] { FakeClickControl(StartButton); }));
+    EXPECT_EQ(Control(SubjectList).choices, (std::vector<std::string>{"History", "My Science", "Geography", "Maths"}));
+    EXPECT_EQ(Control(SubjectList).state, 3);   // the subject without an argument: maths
+    EXPECT_EQ(FakeSurfaceTitle(), "Quillbrook Rizizer - Maths");
+    // The parent who never touches the list keeps exactly the file older versions wrote.
+    EXPECT_EQ(Prefs().size(), 12u);
+
+    // Geography chosen: it plays, with its own lives and questions, and is remembered.
+    ASSERT_TRUE(Start({}, [] {
+        FakeChooseEntry(SubjectList, 2);
+        FakeClickControl(StartButton);
+    }));
+    EXPECT_EQ(FakeSurfaceTitle(), "Quillbrook Rizizer - Geography");
+    EXPECT_EQ(QuestionCount, 5);
+    EXPECT_EQ(Lives, 3);
+    EXPECT_EQ(SubjectFolder(), data.Path("subjects/geography/"));
+    EXPECT_EQ(Prefs().substr(12), "\nsubject=geography\n");
+
+    // Next time it is chosen already; a subject named on the command line comes first.
+    ASSERT_TRUE(Start({}, [] { FakeClickControl(StartButton); }));
+    EXPECT_EQ(Control(SubjectList).state, Entry("geography"));
+    EXPECT_EQ(FakeSurfaceTitle(), "Quillbrook Rizizer - Geography");
+    ASSERT_TRUE(Start({"science"}, [] { FakeClickControl(StartButton); }));
+    EXPECT_EQ(Control(SubjectList).state, Entry("science"));
+    EXPECT_EQ(FakeSurfaceTitle(), "Quillbrook Rizizer - My Science");
+    EXPECT_EQ(Prefs().substr(12), "\nsubject=science\n");
+
+    // Back to the default subject: the block goes, and the file is the old one again.
+    ASSERT_TRUE(Start({}, [] {
+        FakeChooseEntry(SubjectList, 3);
+        FakeClickControl(StartButton);
+    }));
+    EXPECT_EQ(FakeSurfaceTitle(), "Quillbrook Rizizer - Maths");
+    EXPECT_EQ(Prefs().size(), 12u);
+}
+
+TEST_F(SubjectChooser, ARememberedSubjectThatIsGoneLeavesTheDefault) {
+    profile.Write("quillbrook_prefs.ini", std::string("\0\0\0\0\1\0\0\0\1\0\0\0", 12) + "\nsubject=nosuch\nmarks=0\n");
+    ASSERT_TRUE(Start({}, [] { FakeClickControl(StartButton); }));
+    EXPECT_EQ(Control(SubjectList).state, 3);
+    EXPECT_EQ(Control(AnswerMarksBox).state, 0);   // the other settings are read as before
+    EXPECT_EQ(FakeSurfaceTitle(), "Quillbrook Rizizer - Maths");
+}
+
+TEST_F(SubjectChooser, TheTeachersToolsOpenBesideTheWindowAndWhatTheyAddCanBeChosen) {
+    // The teacher's tools add a subject while the window waits; when they end, it is listed.
+    ASSERT_TRUE(Start({}, [this] {
+        FakeLaunchedProgramDoes([this] { WritePack(user, "quillbrook/subjects/birds", "Birds", 2); });
+        FakeClickControl(TeacherToolsButton);
+        FakeEndLaunchedProgram();
+        FakeChooseEntry(SubjectList, 0);
+        FakeClickControl(StartButton);
+    }));
+    ASSERT_EQ(FakeLaunchedPrograms().size(), 1u);
+    const std::string& program = FakeLaunchedPrograms()[0].program;
+    EXPECT_EQ(program.substr(program.size() - 18), "quillbrook-teacher");
+    EXPECT_EQ(Control(SubjectList).choices.front(), "Birds");
+    EXPECT_EQ(FakeSurfaceTitle(), "Quillbrook Rizizer - Birds");
+    EXPECT_EQ(QuestionCount, 2);
+
+    // Without them the parent is told, and the window stays.
+    ASSERT_TRUE(Start({}, [] {
+        FakeFailLaunches(true);
+        FakeClickControl(TeacherToolsButton);
+        FakeClickControl(StartButton);
+    }));
+    ASSERT_EQ(FakeMessages().size(), 1u);
+    EXPECT_EQ(FakeMessages()[0].title, "Teacher's Tools");
+    EXPECT_NE(FakeMessages()[0].text.find("quillbrook-teacher"), std::string::npos);
 }
 
 TEST_F(SubjectChoice, UserPacksFollowTheDataHomeOrTheHomeFolder) {

@@ -37,9 +37,23 @@ void ExpectGlyphs(const std::vector<DrawnGlyph>& expected) {
     }
 }
 
-TEST_F(TextWrapping, SemicolonStartsTheNextLineOneSemicolonLeft) {
-    EXPECT_EQ(Wrap("AB;CD", 400), "AB;CD");
-    ExpectGlyphs({{'A', 99.5f, 49.5f}, {'B', 109.5f, 49.5f}, {'C', 95.5f, 65.5f}, {'D', 105.5f, 65.5f}});
+// Every line of a wrapped text starts at the first line's x: a ";" is not drawn and leaves no
+// step back behind it, and a space right after it is not drawn either.
+TEST_F(TextWrapping, LinesAfterASemicolonStartWhereTheFirstLineStarts) {
+    struct Case {
+        const char* text;
+        std::vector<DrawnGlyph> glyphs;
+    };
+    const Case cases[] = {
+        {"AB;CD", {{'A', 99.5f, 49.5f}, {'B', 109.5f, 49.5f}, {'C', 99.5f, 65.5f}, {'D', 109.5f, 65.5f}}},
+        {"AB; CD", {{'A', 99.5f, 49.5f}, {'B', 109.5f, 49.5f}, {'C', 99.5f, 65.5f}, {'D', 109.5f, 65.5f}}},
+        {"AB;  C;D", {{'A', 99.5f, 49.5f}, {'B', 109.5f, 49.5f}, {'C', 99.5f, 65.5f}, {'D', 99.5f, 81.5f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Wrap(c.text, 400), c.text);
+        ExpectGlyphs(c.glyphs);
+    }
 }
 
 TEST_F(TextWrapping, OverflowingWordIsMarkedForACleanBreakNextTime) {
@@ -50,11 +64,10 @@ TEST_F(TextWrapping, OverflowingWordIsMarkedForACleanBreakNextTime) {
     EXPECT_FLOAT_EQ(DrawnGlyphs()[6].penX, 99.5f);
 
     EXPECT_EQ(Wrap(settled, 60), "aaaa; bbbb");
-    EXPECT_EQ(DrawnLines(), (std::vector<std::string>{"aaaa", " bbbb"}));
-    // The space stands in the room the ";" stepped back.
+    EXPECT_EQ(DrawnLines(), (std::vector<std::string>{"aaaa", "bbbb"}));
+    // The space after the mark is not drawn: the word starts where the first line does.
     ExpectGlyphs({{'a', 99.5f, 49.5f}, {'a', 109.5f, 49.5f}, {'a', 119.5f, 49.5f}, {'a', 129.5f, 49.5f},
-                  {' ', 95.5f, 65.5f}, {'b', 100.5f, 65.5f}, {'b', 110.5f, 65.5f}, {'b', 120.5f, 65.5f},
-                  {'b', 130.5f, 65.5f}});
+                  {'b', 99.5f, 65.5f}, {'b', 109.5f, 65.5f}, {'b', 119.5f, 65.5f}, {'b', 129.5f, 65.5f}});
 }
 
 TEST_F(TextWrapping, MarksLandBeforeTheirOwnBreakCharacters) {
@@ -74,6 +87,34 @@ TEST_F(TextWrapping, MarksLandBeforeTheirOwnBreakCharacters) {
          }) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Wrap(c.text, c.width), c.result);
+    }
+}
+
+// A ".", "?" or "," (the fixture's marks) that overflows goes to the next line with its word:
+// the mark goes before the word, as for a letter that overflows.
+TEST_F(TextWrapping, PunctuationThatOverflowsTakesItsWordAlong) {
+    struct Case {
+        const char* text;
+        float width;
+        const char* result;
+        std::vector<std::string> settledLines;
+    };
+    // 'aaa bbbb' is 75 wide, each mark 4 more.
+    const Case cases[] = {
+        {"aaa bbbb.", 77, "aaa; bbbb.", {"aaa", "bbbb."}},
+        {"aaa bbbb?", 77, "aaa; bbbb?", {"aaa", "bbbb?"}},
+        {"aaa bbbb, cc", 77, "aaa; bbbb, cc", {"aaa", "bbbb, cc"}},
+        {"aaa bbbb?.", 81, "aaa; bbbb?.", {"aaa", "bbbb?."}},   // a run of marks goes whole
+        {"aaa.bbbb?", 77, "aaa;.bbbb?", {"aaa", ".bbbb?"}},     // the break before the word is a mark
+        {"aaaa.", 42, "aaaa.", {"aaaa", "."}},                  // no word before it on its line
+        {"aaa ?", 37, "aaa ?", {"aaa ", "?"}},                  // a mark after a space is a word of its own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string settled = Wrap(c.text, c.width);
+        EXPECT_EQ(settled, c.result);
+        EXPECT_EQ(Wrap(settled, c.width), c.result) << "settled after one call";
+        EXPECT_EQ(DrawnLines(), c.settledLines);
     }
 }
 
@@ -137,7 +178,7 @@ TEST_F(TextWrapping, SemicolonAsSpaceJoinsShortLines) {
     SemicolonAsSpace = 0;
     EXPECT_EQ(Wrap("Hi;there", 400), "Hi;there");
     EXPECT_EQ(DrawnLines(), (std::vector<std::string>{"Hi", "there"}));
-    EXPECT_FLOAT_EQ(DrawnGlyphs()[2].penX, 95.5f);
+    EXPECT_FLOAT_EQ(DrawnGlyphs()[2].penX, 99.5f);
 }
 
 TEST_F(TextWrapping, SemicolonAsSpaceStillBreaksInTheSecondHalf) {
@@ -145,7 +186,7 @@ TEST_F(TextWrapping, SemicolonAsSpaceStillBreaksInTheSecondHalf) {
     SemicolonAsSpace = 1;
     EXPECT_EQ(Wrap("aaaaaa;bb", 100), "aaaaaa;bb");
     EXPECT_EQ(DrawnLines(), (std::vector<std::string>{"aaaaaa", "bb"}));
-    EXPECT_FLOAT_EQ(DrawnGlyphs()[6].penX, 95.5f);
+    EXPECT_FLOAT_EQ(DrawnGlyphs()[6].penX, 99.5f);
 
     EXPECT_EQ(Wrap("aaaaaa;bb", 140), "aaaaaa bb");
     EXPECT_EQ(DrawnLines(), (std::vector<std::string>{"aaaaaabb"}));
@@ -185,10 +226,10 @@ TEST_F(TextWrapping, ScaleSetsLineHeightAndTheSemicolonStep) {
     DrawTextWrapped(MainFont, 100, 50, "aa;bb", 1000, -1, -1, 2.0f, FontDefault);
     std::vector<RecordedDraw> draws = FakeQuadDraws();
     ASSERT_EQ(draws.size(), 4u);
-    // Line height TextHeight(2 x 14) + 2 = 30; the pen steps back 2 x 4.
-    EXPECT_FLOAT_EQ(draws[2].points[0].x, 99.5f - 8 + 2);
+    // Line height TextHeight(2 x 14) + 2 = 30; the next line starts where the first did.
+    EXPECT_FLOAT_EQ(draws[2].points[0].x, 99.5f + 2);
     EXPECT_FLOAT_EQ(draws[2].points[0].y, 49.5f + 30 + 4);
-    EXPECT_FLOAT_EQ(draws[3].points[0].x, 99.5f - 8 + 20 + 2);
+    EXPECT_FLOAT_EQ(draws[3].points[0].x, 99.5f + 20 + 2);
 }
 
 TEST_F(TextWrapping, LineThatFitsLooksExactlyLikeDrawText) {

@@ -8,7 +8,9 @@
 #include "style.h"
 
 Pixels DrawBanner() {
-  constexpr int W = 418, H = 78;
+  // As wide as the options window, which is wide enough for its whole caption in a title bar.
+  constexpr int W = 520, H = 78;
+  constexpr double k = W / 418.0;   // the hills and stars were laid out on 418 pixels
   Canvas c = NewCanvas(W, H);
   cairo_t* cr = c.cr;
 
@@ -25,22 +27,22 @@ Pixels DrawBanner() {
 
   // Two rolling hills along the bottom.
   cairo_move_to(cr, 0, 66);
-  cairo_curve_to(cr, 90, 52, 180, 78, 260, 66);
-  cairo_curve_to(cr, 320, 58, 380, 60, W, 64);
+  cairo_curve_to(cr, 90 * k, 52, 180 * k, 78, 260 * k, 66);
+  cairo_curve_to(cr, 320 * k, 58, 380 * k, 60, W, 64);
   cairo_line_to(cr, W, H);
   cairo_line_to(cr, 0, H);
   cairo_close_path(cr);
   FillVertical(cr, 56, H, Hex(0x8fdc5a), Hex(0x45a83a));
   cairo_new_path(cr);
-  cairo_move_to(cr, 150, 78);
-  cairo_curve_to(cr, 230, 64, 330, 66, W, 72);
+  cairo_move_to(cr, 150 * k, 78);
+  cairo_curve_to(cr, 230 * k, 64, 330 * k, 66, W, 72);
   cairo_line_to(cr, W, H);
   cairo_close_path(cr);
   SetCol(cr, Hex(0x3a9432));
   cairo_fill(cr);
 
   // Little coloured stars in the four answer colours.
-  const double stars[4][3] = {{392, 14, 6}, {404, 38, 4.5}, {96, 12, 4}, {84, 56, 3.5}};
+  const double stars[4][3] = {{W - 26.0, 14, 6}, {W - 14.0, 38, 4.5}, {96, 12, 4}, {84, 56, 3.5}};
   for (int i = 0; i < 4; ++i) {
     StarPath(cr, stars[i][0], stars[i][1], stars[i][2], stars[i][2] * 0.45, 5, 8 * i);
     SetCol(cr, Lighter(kAnswer[i], 0.15));
@@ -56,7 +58,7 @@ Pixels DrawBanner() {
   name.size = 36;
   cairo_save(cr);
   UseFont(cr, name.face, name.size);
-  const double fit = 300.0 / TextWidth(cr, "Quillbrook Rizizer");
+  const double fit = (W - 118.0) / TextWidth(cr, "Quillbrook Rizizer");
   cairo_restore(cr);
   if (fit < 1) name.size *= fit;
   name.top = Hex(0xfff27a);
@@ -64,7 +66,8 @@ Pixels DrawBanner() {
   name.outline = 4;
   name.shadow = 2;
   name.highlight = 0.5;
-  Letter(cr, "Quillbrook Rizizer", 233, 28, name);
+  const double middle = 80 + (W - 80) / 2.0;   // between the emblem and the right edge
+  Letter(cr, "Quillbrook Rizizer", middle, 28, name);
 
   LetterStyle pub;
   pub.face = Face::SansBoldItalic;
@@ -73,7 +76,7 @@ Pixels DrawBanner() {
   pub.bottom = Hex(0xe8f4ff);
   pub.outline = 3;
   pub.ink = Hex(0x1d3f7a);
-  Letter(cr, "Quillbrook Learning", 233, 56, pub);
+  Letter(cr, "Quillbrook Learning", middle, 56, pub);
 
   // A thin dark frame so the picture sits cleanly in the window.
   cairo_rectangle(cr, 0.5, 0.5, W - 1, H - 1);

@@ -1,4 +1,4 @@
-// The options window's banner: 418 x 78, 24-bit colour.
+// The options window's banner: 520 x 78, 24-bit colour.
 #pragma once
 #include "png_out.h"
 

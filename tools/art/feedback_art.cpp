@@ -8,12 +8,12 @@
 #include "style.h"
 
 namespace {
-// A glowing line for pictures that are added onto the screen: a wide faint stroke under a
-// narrow bright one.
+// A glowing line for pictures that are added onto the screen: two wider faint strokes under
+// a bright one, the halo narrow enough to end inside the clock's 64-pixel picture.
 void GlowStroke(cairo_t* cr, Col c, double width) {
-  for (int i = 3; i >= 0; --i) {
-    SetCol(cr, c, i == 0 ? 1.0 : 0.16);
-    cairo_set_line_width(cr, width * (1 + i * 1.1));
+  for (int i = 2; i >= 0; --i) {
+    SetCol(cr, c, i == 0 ? 1.0 : 0.14);
+    cairo_set_line_width(cr, width * (1 + i * 0.6));
     cairo_stroke_preserve(cr);
   }
   cairo_new_path(cr);
@@ -50,26 +50,27 @@ void Sparkle(cairo_t* cr, double x, double y, double r, Col c) {
 }
 }  // namespace
 
+// The countdown clock is added to the screen as light, which can only brighten: it reads by
+// bold strokes of near-white light, nothing between them (black adds nothing), so that the
+// ground behind the face shows dark between the ring, the four hour marks and the hand.
 Pixels DrawTimerFace() {
   return Paint(64, 64, Finish::Light, [](cairo_t* cr) {
     BlackGround(cr);
     cairo_arc(cr, 32, 32, 25, 0, 2 * M_PI);
-    cairo_pattern_t* p = cairo_pattern_create_radial(32, 32, 10, 32, 32, 25);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.02, 0.06, 0.10);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.10, 0.22, 0.32);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    cairo_arc(cr, 32, 32, 26, 0, 2 * M_PI);
-    GlowStroke(cr, Hex(0x7fe0ff), 2.2);
+    GlowStroke(cr, Hex(0xd8f6ff), 4.5);
     for (int i = 0; i < 12; ++i) {
       const double a = i * M_PI / 6;
-      const double r0 = (i % 3 == 0) ? 17 : 20;
-      cairo_move_to(cr, 32 + r0 * std::sin(a), 32 - r0 * std::cos(a));
-      cairo_line_to(cr, 32 + 22 * std::sin(a), 32 - 22 * std::cos(a));
-      SetCol(cr, Hex(0xc8f4ff), i % 3 == 0 ? 1.0 : 0.7);
-      cairo_set_line_width(cr, i % 3 == 0 ? 2.4 : 1.5);
-      cairo_stroke(cr);
+      if (i % 3 == 0) {
+        cairo_move_to(cr, 32 + 16 * std::sin(a), 32 - 16 * std::cos(a));
+        cairo_line_to(cr, 32 + 21 * std::sin(a), 32 - 21 * std::cos(a));
+        SetCol(cr, kWhite);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+      } else {
+        cairo_arc(cr, 32 + 20 * std::sin(a), 32 - 20 * std::cos(a), 1.4, 0, 2 * M_PI);
+        SetCol(cr, Hex(0xc8f4ff));
+        cairo_fill(cr);
+      }
     }
   });
 }
@@ -79,10 +80,10 @@ Pixels DrawTimerHand() {
   return Paint(64, 64, Finish::Light, [](cairo_t* cr) {
     BlackGround(cr);
     cairo_move_to(cr, 32, 34);
-    cairo_line_to(cr, 32, 11);
-    GlowStroke(cr, Hex(0xffe88a), 2.6);
-    cairo_arc(cr, 32, 32, 3.5, 0, 2 * M_PI);
-    SetCol(cr, Hex(0xfff6c8));
+    cairo_line_to(cr, 32, 12);
+    GlowStroke(cr, Hex(0xfff4c0), 4.5);
+    cairo_arc(cr, 32, 32, 5, 0, 2 * M_PI);
+    SetCol(cr, kWhite);
     cairo_fill(cr);
   });
 }

@@ -4,12 +4,16 @@
 
 #include <set>
 
+#include "art.h"
 #include "canvas.h"
 #include "catalogue.h"
 #include "checks.h"
+#include "clock_check.h"
 #include "compose.h"
 #include "icon_art.h"
+#include "lettering.h"
 #include "paint.h"
+#include "style.h"
 
 namespace {
 Pixels Solid(int w, int h, Rgba c) {
@@ -87,6 +91,126 @@ TEST(PictureChecks, CatchTheFaultsTheGameWouldShow) {
   for (const Case& c : cases) EXPECT_EQ(CheckPicture(c.entry, c.pic).empty(), c.fit) << c.what;
 }
 
+bool FontsLoaded() {
+  static const bool loaded = LoadFonts();
+  return loaded;
+}
+
+// A 200 x 80 picture of one word on a plain ground, and the record of its lettering.
+struct Lettered {
+  Pixels pic;
+  std::vector<LetteringSample> lettering;
+};
+Lettered Word(const char* text, Col ground, LetterStyle style, Finish finish = Finish::Light) {
+  KeepLetteringRecord();
+  Pixels pic = Paint(200, 80, finish, [&](cairo_t* cr) {
+    SetCol(cr, ground);
+    cairo_paint(cr);
+    Letter(cr, text, 100, 40, style);
+  });
+  return {pic, TakeLetteringRecord()};
+}
+
+LetterStyle Style(Col top, Col bottom, double outline, double size = 30) {
+  LetterStyle s;
+  s.size = size;
+  s.top = top;
+  s.bottom = bottom;
+  s.outline = outline;
+  return s;
+}
+
+TEST(LetteringChecks, MeasureTheLettersAgainstWhatLiesBehindThem) {
+  ASSERT_TRUE(FontsLoaded());
+  const Col pageInk = Hex(0x2a3a8c), gold = Hex(0xd89a00);
+  struct Case {
+    const char* what;
+    Shown shown;
+    Col ground;
+    LetterStyle style;
+    double low, high;   // where the measured contrast must lie
+  } cases[] = {
+      {"page ink on paper", Shown::Multiply, kWhite, Style(pageInk, pageInk, 0), 8, 12},
+      {"the report card's old gold on paper", Shown::Multiply, kWhite, Style(gold, gold, 0), 2.0, 2.8},
+      {"white letters outlined in ink, on white", Shown::Normal, kWhite, Style(kWhite, kWhite, 5), 15, 21},
+      {"dark letters outlined in ink, on white", Shown::Normal, kWhite, Style(Hex(0x1a2a6a), Hex(0x1a2a6a), 5), 1, 2},
+      {"yellow letters without outline, on white", Shown::Normal, kWhite, Style(Hex(0xffe040), Hex(0xffe040), 0), 1,
+       1.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Lettered w = Word("Superstar!", c.ground, c.style);
+    ASSERT_EQ(w.lettering.size(), 1u);
+    EXPECT_EQ(w.lettering[0].text, "Superstar!");
+    EXPECT_FALSE(w.lettering[0].fill.empty());
+    EXPECT_EQ(w.lettering[0].outline.empty(), c.style.outline == 0);
+    const ArtEntry entry = Entry(200, 80, 4, c.shown);
+    const double contrast = LetteringContrast(entry, w.pic, w.lettering[0]);
+    EXPECT_GE(contrast, c.low);
+    EXPECT_LE(contrast, c.high);
+    EXPECT_EQ(CheckLettering(entry, w.pic, w.lettering).empty(), contrast >= kLetteringContrast);
+  }
+  // Nothing is recorded unless asked for.
+  Paint(20, 20, Finish::Light, [](cairo_t* cr) { Letter(cr, "x", 10, 10, LetterStyle{}); });
+  EXPECT_TRUE(TakeLetteringRecord().empty());
+}
+
+// On a grade card the heading is the largest writing: above the report's lines (the game's
+// 20-pixel font at scale 1.2) and any other lettering on the card.
+TEST(LetteringChecks, TheReportCardsHeadingIsItsLargestWriting) {
+  ASSERT_TRUE(FontsLoaded());
+  const Col pageInk = Hex(0x2a3a8c);
+  struct Case {
+    const char* what;
+    double heading, other;
+    bool fit;
+  } cases[] = {
+      {"heading at 22 pixels, smaller than the report's lines", 22, 20, false},
+      {"heading at 40 pixels", 40, 20, true},
+      {"heading at 40 pixels under a grade letter at 60", 40, 60, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeepLetteringRecord();
+    const Pixels card = Paint(360, 360, Finish::Light, [&](cairo_t* cr) {
+      SetCol(cr, kWhite);
+      cairo_paint(cr);
+      Letter(cr, "Report Card", 180, 30, Style(pageInk, pageInk, 0, c.heading));
+      Letter(cr, "A", 260, 260, Style(pageInk, pageInk, 0, c.other));
+    });
+    const std::vector<LetteringSample> lettering = TakeLetteringRecord();
+    ArtEntry entry = Entry(360, 360, 4, Shown::Multiply);
+    entry.file = "results_a.png";
+    EXPECT_EQ(CheckLettering(entry, card, lettering).empty(), c.fit) << CheckLettering(entry, card, lettering);
+  }
+}
+
+// The clock is light added to each game's ground: it reads on a dark ground, not on a light one.
+TEST(ClockCheck, TheClockNeedsADarkGroundInEveryGame) {
+  const Pixels face = DrawTimerFace(), hand = DrawTimerHand();
+  const std::vector<std::string> grounds = {"BG1.png", "BG2.png", "BG3.png", "BG4.png", "BG5.png"};
+  for (const std::string& light : {std::string(), std::string("BG1.png"), std::string("BG4.png")}) {
+    SCOPED_TRACE(light.empty() ? "every ground dark" : light + " light");
+    std::vector<ArtEntry> entries = {{"timer0.png", 64, 64, 4, Shown::Glow, nullptr},
+                                     {"timer1.png", 64, 64, 4, Shown::Glow, nullptr},
+                                     {"water.png", 800, 800, 4, Shown::Water, nullptr},
+                                     {"water2.png", 900, 900, 4, Shown::Water, nullptr}};
+    std::vector<Pixels> pics = {face, hand, Solid(800, 800, {0, 0, 0, 255}), Solid(900, 900, {0, 0, 0, 255})};
+    for (const std::string& g : grounds) {
+      entries.push_back({g, 1024, 1024, 4, Shown::Normal, nullptr});
+      pics.push_back(Solid(1024, 1024, g == light ? Rgba{200, 230, 200, 255} : Rgba{20, 24, 30, 255}));
+    }
+    ArtLibrary art;
+    for (size_t i = 0; i < entries.size(); ++i) art[entries[i].file] = {&entries[i], &pics[i]};
+    const std::string fault = CheckCountdownClock(art);
+    if (light.empty()) {
+      EXPECT_EQ(fault, "");
+    } else {
+      EXPECT_NE(fault.find(light == "BG1.png" ? "jungle" : "lake"), std::string::npos) << fault;
+    }
+  }
+}
+
 TEST(Finishing, HolesKeepNearBlackOpaqueAndDropThinEdges) {
   Canvas c = NewCanvas(3, 1);
   cairo_set_source_rgba(c.cr, 0, 0, 0, 1.0);  // drawn pure black: must stay visible
@@ -129,15 +253,18 @@ TEST(Catalogue, NamesAreUniqueAndModesAreTheGames) {
 }  // namespace
 
 TEST(AppIcon, FillsItsSizeWithClearCornersAtEverySize) {
-  for (int size : {48, 64, 128, 256}) {
-    SCOPED_TRACE(size);
-    const Pixels icon = DrawAppIcon(size);
-    ASSERT_EQ(icon.width, size);
-    ASSERT_EQ(icon.height, size);
-    // Rounded corners stay see-through on any panel; the tile itself is solid.
-    EXPECT_EQ(icon.at(0, 0).a, 0);
-    EXPECT_EQ(icon.at(size - 1, size - 1).a, 0);
-    EXPECT_EQ(icon.at(size / 2, size / 2).a, 255);
-    EXPECT_EQ(icon.at(size / 2, size / 8).a, 255);
+  // The game's icon and the teacher's tools' icon alike.
+  for (auto draw : {DrawAppIcon, DrawTeacherIcon}) {
+    for (int size : {48, 64, 128, 256}) {
+      SCOPED_TRACE(size);
+      const Pixels icon = draw(size);
+      ASSERT_EQ(icon.width, size);
+      ASSERT_EQ(icon.height, size);
+      // Rounded corners stay see-through on any panel; the tile itself is solid.
+      EXPECT_EQ(icon.at(0, 0).a, 0);
+      EXPECT_EQ(icon.at(size - 1, size - 1).a, 0);
+      EXPECT_EQ(icon.at(size / 2, size / 2).a, 255);
+      EXPECT_EQ(icon.at(size / 2, size / 8).a, 255);
+    }
   }
 }

@@ -6,6 +6,7 @@
 //   forge_art --icons DIR                   the application icon, DIR/<n>x<n>/apps/quillbrook.png
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "banner.h"
 #include "catalogue.h"
 #include "checks.h"
+#include "clock_check.h"
 #include "icon_art.h"
 #include "lettering.h"
 #include "png_out.h"
@@ -35,19 +37,32 @@ bool ForgeGame(const std::string& gameDir, const std::string& reviewDir) {
   std::vector<Pixels> pics;
   pics.reserve(list.size());
   bool ok = true;
+  double lowestLettering = 1e9;
   for (const ArtEntry& e : list) {
+    KeepLetteringRecord();
     pics.push_back(e.draw());
+    const std::vector<LetteringSample> lettering = TakeLetteringRecord();
     const Pixels& p = pics.back();
-    const std::string fault = CheckPicture(e, p);
-    if (!fault.empty()) {
+    for (const std::string& fault : {CheckPicture(e, p), CheckLettering(e, p, lettering)}) {
+      if (fault.empty()) continue;
       std::fprintf(stderr, "forge_art: %s %s\n", e.file.c_str(), fault.c_str());
       ok = false;
     }
+    for (const LetteringSample& sample : lettering)
+      lowestLettering = std::min(lowestLettering, LetteringContrast(e, p, sample));
     ok = WritePng(graph + "/" + e.file, p, true) && ok;
   }
+  ArtLibrary art;
+  for (size_t i = 0; i < list.size(); ++i) art[list[i].file] = {&list[i], &pics[i]};
+  if (const std::string fault = CheckCountdownClock(art); !fault.empty()) {
+    std::fprintf(stderr, "forge_art: %s\n", fault.c_str());
+    ok = false;
+  }
+  double lowestClock = 1e9;
+  for (const ClockGround& g : ClockGrounds(art, 0)) lowestClock = std::min(lowestClock, ClockContrast(art, g.frame));
+  std::printf("forge_art: lettering reads at %.1f : 1 or more, the countdown clock at %.1f : 1 or more\n",
+              lowestLettering, lowestClock);
   if (!reviewDir.empty() && MakeDir(reviewDir)) {
-    ArtLibrary art;
-    for (size_t i = 0; i < list.size(); ++i) art[list[i].file] = {&list[i], &pics[i]};
     ok = WriteContactSheets(reviewDir, list, pics) && ok;
     ok = WriteScenePreviews(reviewDir, art) && ok;
   }
@@ -78,7 +93,17 @@ int main(int argc, char** argv) {
   if (!LoadFonts()) return 1;
   const auto start = std::chrono::steady_clock::now();
   bool ok = true;
-  if (!bannerPath.empty()) ok = WritePng(bannerPath, DrawBanner(), false) && ok;
+  if (!bannerPath.empty()) {
+    KeepLetteringRecord();
+    const Pixels banner = DrawBanner();
+    const std::vector<LetteringSample> lettering = TakeLetteringRecord();
+    const ArtEntry entry{"banner.png", banner.width, banner.height, 12, Shown::Normal, nullptr};
+    if (const std::string fault = CheckLettering(entry, banner, lettering); !fault.empty()) {
+      std::fprintf(stderr, "forge_art: the banner %s\n", fault.c_str());
+      ok = false;
+    }
+    ok = WritePng(bannerPath, banner, false) && ok;
+  }
   if (!iconDir.empty()) ok = WriteAppIcons(iconDir) && ok;
   if (!gameDir.empty()) {
     ok = ForgeGame(gameDir, reviewDir) && ok;

@@ -104,8 +104,8 @@ void BadgeScene(cairo_t* cr, int game, double cx, double cy, double r) {
       ShapeBall(cr, cx, cy, r * 0.55, kWhite, Hex(0xdde4f4), 3);
       LetterStyle s;
       s.size = r * 0.9;
-      s.top = Hex(0xff7ac0);
-      s.bottom = Hex(0xc81e78);
+      s.top = Hex(0xff8ac8);
+      s.bottom = Hex(0xe83c98);
       s.outline = 4;
       Letter(cr, "?", cx, cy + 1, s);
       break;

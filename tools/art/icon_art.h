@@ -6,5 +6,8 @@
 
 // The icon at size x size pixels, drawn afresh for each size so that small ones stay crisp.
 Pixels DrawAppIcon(int size);
-// Writes DIR/<n>x<n>/apps/quillbrook.png for every size the desktop theme wants.
+// The teacher's tools' icon: the same sky and hill, with a blackboard of ticked rows.
+Pixels DrawTeacherIcon(int size);
+// Writes DIR/<n>x<n>/apps/quillbrook.png and quillbrook-teacher.png for every size the
+// desktop theme wants.
 bool WriteAppIcons(const std::string& dir);

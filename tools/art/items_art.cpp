@@ -404,8 +404,8 @@ Pixels DrawCoffin(int choice) {
     LetterStyle s;
     s.face = Face::SansBold;
     s.size = 44;
-    s.top = Lighter(c, 0.1);
-    s.bottom = Darker(c, 0.15);
+    s.top = Lighter(c, 0.35);
+    s.bottom = Lighter(c, 0.1);
     s.outline = 5;
     Letter(cr, digits[choice - 1], 130, 119, s);
     // Brass handles on the sides.

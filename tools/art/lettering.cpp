@@ -4,6 +4,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -17,7 +19,95 @@ FT_Library Library = nullptr;
 FT_Face FtFaces[kFaceCount] = {};
 cairo_font_face_t* CairoFaces[kFaceCount] = {};
 cairo_font_options_t* Options = nullptr;
+
+bool Keeping = false;
+std::vector<LetteringSample> Record;
+
+// The coverage (0..255) of a path on a canvas of the picture's size, built by `path` on a
+// context with the same transformation as `cr`.
+template <typename BuildPath>
+std::vector<uint8_t> Coverage(cairo_t* cr, int width, int height, BuildPath path) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+  cairo_t* m = cairo_create(s);
+  cairo_matrix_t matrix;
+  cairo_get_matrix(cr, &matrix);
+  cairo_set_matrix(m, &matrix);
+  cairo_set_line_join(m, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(m, CAIRO_LINE_CAP_ROUND);
+  path(m);
+  cairo_destroy(m);
+  cairo_surface_flush(s);
+  std::vector<uint8_t> cover(static_cast<size_t>(width) * height);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) cover[static_cast<size_t>(y) * width + x] = data[y * stride + x];
+  cairo_surface_destroy(s);
+  return cover;
+}
+
+// Records where one piece of lettering lies on the picture being drawn.
+void RecordLetter(cairo_t* cr, const char* text, double cx, double cy, const LetterStyle& st) {
+  cairo_surface_t* target = cairo_get_target(cr);
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return;
+  const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+  auto letters = [&](cairo_t* m) {
+    UseFont(m, st.face, st.size);
+    TextPathCentered(m, text, cx, cy);
+  };
+  const std::vector<uint8_t> fill = Coverage(cr, w, h, [&](cairo_t* m) {
+    letters(m);
+    cairo_fill(m);
+  });
+  // The ground is taken in a band three pixels wide just outside the letters and their outline.
+  const double edge = st.outline > 0 ? st.outline : 0;
+  const std::vector<uint8_t> outer = Coverage(cr, w, h, [&](cairo_t* m) {
+    letters(m);
+    if (edge > 0) {
+      cairo_set_line_width(m, edge);
+      cairo_stroke_preserve(m);
+    }
+    cairo_fill(m);
+  });
+  const std::vector<uint8_t> band = Coverage(cr, w, h, [&](cairo_t* m) {
+    letters(m);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(m, &matrix);
+    cairo_identity_matrix(m);   // the band is three device pixels wide however the text is turned
+    cairo_set_line_width(m, 2 * 3 + edge * std::sqrt(std::fabs(matrix.xx * matrix.yy - matrix.xy * matrix.yx)));
+    cairo_stroke_preserve(m);
+    cairo_fill(m);
+  });
+  LetteringSample sample;
+  sample.text = text;
+  cairo_save(cr);
+  UseFont(cr, st.face, st.size);
+  cairo_text_extents_t cap;
+  cairo_text_extents(cr, "H", &cap);
+  double dx = 0, dy = -cap.height;
+  cairo_user_to_device_distance(cr, &dx, &dy);
+  cairo_restore(cr);
+  sample.capHeight = std::hypot(dx, dy);
+  for (size_t i = 0; i < fill.size(); ++i) {
+    if (fill[i] == 255) sample.fill.push_back(i);
+    else if (edge > 0 && fill[i] == 0 && outer[i] == 255) sample.outline.push_back(i);
+    else if (outer[i] == 0 && band[i] == 255) sample.around.push_back(i);
+  }
+  Record.push_back(std::move(sample));
+}
 }  // namespace
+
+void KeepLetteringRecord() {
+  Record.clear();
+  Keeping = true;
+}
+
+std::vector<LetteringSample> TakeLetteringRecord() {
+  Keeping = false;
+  std::vector<LetteringSample> taken;
+  taken.swap(Record);
+  return taken;
+}
 
 bool LoadFonts() {
   if (FT_Init_FreeType(&Library) != 0) {
@@ -76,6 +166,7 @@ void TextPathCentered(cairo_t* cr, const char* text, double cx, double cy) {
 }
 
 double Letter(cairo_t* cr, const char* text, double cx, double cy, const LetterStyle& s) {
+  if (Keeping) RecordLetter(cr, text, cx, cy, s);
   cairo_save(cr);
   UseFont(cr, s.face, s.size);
   cairo_text_extents_t cap;

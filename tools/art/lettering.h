@@ -3,6 +3,10 @@
 #pragma once
 #include <cairo.h>
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "style.h"
 
 enum class Face { Sans, SansBold, SansBoldItalic, SerifBold, SerifBoldItalic, NarrowBold };
@@ -31,3 +35,19 @@ struct LetterStyle {
 
 // Cartoon lettering: drop shadow, thick outline, gradient fill. Returns the text width.
 double Letter(cairo_t* cr, const char* text, double cx, double cy, const LetterStyle& s);
+
+// What the forge's checks learn of each piece of lettering drawn while a record is kept: the
+// text, the height of its capitals on the picture, and three sets of pixels of the picture
+// (indices y * width + x): well inside the letters' fill, well inside their outline (empty
+// without one), and the ground just around them (outside the outline, if any). The checks
+// read those pixels from the finished picture, so later drawing and finishing count.
+struct LetteringSample {
+  std::string text;
+  double capHeight = 0;
+  std::vector<size_t> fill, outline, around;
+};
+
+// Starts keeping a record of the lettering drawn from now on (an empty one).
+void KeepLetteringRecord();
+// Stops keeping the record and hands it over.
+std::vector<LetteringSample> TakeLetteringRecord();

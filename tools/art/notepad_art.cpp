@@ -47,7 +47,7 @@ Pixels DrawNotepad() {
       Shape(cr, 70, 560, Hex(0xf4f1e6), Hex(0xe2dcc8), 2.5);
     }
     RoundRectPath(cr, 46, 68, 488, 488, 10);
-    FillVertical(cr, 68, 556, Hex(0xfffef8), Hex(0xfbf6e6));
+    FillVertical(cr, 68, 556, kPaperTop, kPaperFoot);
     Outline(cr, 3);
     // Spiral binding across the top.
     for (int i = 0; i < 14; ++i) {
@@ -170,11 +170,16 @@ Pixels DrawGradeCard(int grade) {
   static const char* const praise[6] = {"", "Superstar!", "Great work!", "Good job!", "Keep going!", "Try again!"};
   static const Col inks[6] = {kPageInk, Hex(0xd89a00), Hex(0x1e9e3a), Hex(0x2e6fd6), Hex(0xe07810), Hex(0xd8262e)};
   const Col ink = inks[grade];
+  // The grade's colour is bright on the stamp; written, it is darkened so that the letters
+  // stand out from the paper and from the stamp's pale face.
+  const Col writing = Darker(ink, 0.45);
   return Paint(360, 360, Finish::Light, [&](cairo_t* cr) {
     PaperGround(cr);
-    Ink(cr, "Report Card", 180, 22, Face::SansBold, 22, kPageInk);
-    cairo_move_to(cr, 20, 40);
-    cairo_line_to(cr, 340, 40);
+    // The heading, lettered first, is the largest writing on the card: above the report's
+    // lines (the game writes them from y 50 with its font at 24 pixels) and the stamp's grade.
+    Ink(cr, "Report Card", 180, 21, Face::SansBold, 40, kPageInk);
+    cairo_move_to(cr, 20, 46);
+    cairo_line_to(cr, 340, 46);
     SetCol(cr, Hex(0x8a9ad0));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -210,7 +215,7 @@ Pixels DrawGradeCard(int grade) {
     cairo_arc(cr, cx, cy, 47, 0, 2 * M_PI);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    Ink(cr, letters[grade], cx, cy + 2, Face::SerifBold, grade == 1 ? 50 : 64, ink);
+    Ink(cr, letters[grade], cx, cy + 2, Face::SerifBold, grade == 1 ? 34 : 40, writing);
     if (grade == 1) {
       for (int i = -1; i <= 1; ++i) {
         StarPath(cr, cx + i * 20, cy - 34 + std::abs(i) * 4, 7, 3, 5, 0);
@@ -218,6 +223,6 @@ Pixels DrawGradeCard(int grade) {
         cairo_fill(cr);
       }
     }
-    Ink(cr, praise[grade], 110, 316, Face::SansBoldItalic, 22, ink);
+    Ink(cr, praise[grade], 110, 316, Face::SansBoldItalic, 22, writing);
   });
 }

@@ -138,7 +138,7 @@ Pixels DrawBlackboard() {
     StarPath(cr, 330, 58, 8, 3.5, 5, 0);
     cairo_stroke(cr);
     cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.6);
+    cairo_paint(cr);   // chalk that reads on the slate, not a ghost of it
     // Corner nails.
     const double nails[4][2] = {{14, 40}, {346, 40}, {14, 352}, {346, 352}};
     for (auto& nl : nails) {

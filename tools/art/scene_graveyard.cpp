@@ -99,6 +99,19 @@ Pixels DrawGraveyard() {
       SetCol(cr, Hex(0x1e1a30));
       cairo_fill(cr);
     }
+    // A dark cloud drifting in at the top right, its edge lit by the moon: the game's
+    // countdown clock, added as light at (934..998, 64..128), shines out of it.
+    cairo_new_path(cr);
+    for (auto [x, y, r] : {std::tuple{1000.0, 60.0, 58.0}, {952.0, 96.0, 44.0}, {1004.0, 128.0, 50.0},
+                           {968.0, 52.0, 36.0}, {930.0, 126.0, 30.0}}) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    }
+    SetCol(cr, Hex(0x5a5078));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke_preserve(cr);
+    FillVertical(cr, 0, 180, Hex(0x17142a), Hex(0x221c3a));
+    cairo_new_path(cr);
     // Far hills, a bare tree and the fence.
     cairo_move_to(cr, 0, 400);
     cairo_curve_to(cr, 200, 330, 380, 360, 520, 390);

@@ -69,6 +69,28 @@ void Vine(cairo_t* cr, double x, double y0, double y1, double sway, uint64_t see
     Leaf(cr, vx, y, n.Range(12, 17), right ? 0.5 : M_PI - 0.5, Hex(0x5ac83a));
   }
 }
+// A dense clump of canopy hanging in the top right corner, deep in its own shade: the
+// countdown clock, added to the screen as light at (934..998, 64..128), shines out of it.
+void ShadedCanopy(cairo_t* cr) {
+  const double cx = 990, cy = 72;
+  cairo_new_path(cr);
+  EllipsePath(cr, cx, cy, 118, 112);
+  cairo_pattern_t* shade = cairo_pattern_create_radial(cx - 20, cy + 20, 20, cx, cy, 118);
+  cairo_pattern_add_color_stop_rgb(shade, 0, 0.03, 0.11, 0.05);
+  cairo_pattern_add_color_stop_rgb(shade, 0.75, 0.06, 0.18, 0.08);
+  cairo_pattern_add_color_stop_rgb(shade, 1, 0.10, 0.26, 0.11);
+  cairo_set_source(cr, shade);
+  cairo_fill(cr);
+  cairo_pattern_destroy(shade);
+  // Leaves round its rim, darker the further in they sit.
+  Noise n(44);
+  for (int i = 0; i < 34; ++i) {
+    const double a = n.Range(0.45 * M_PI, 1.55 * M_PI) - 0.1 * M_PI;
+    const double r = n.Range(92, 112);
+    Leaf(cr, cx + r * std::cos(a), cy + r * std::sin(a), n.Range(34, 58), a + n.Range(-0.5, 0.5),
+         i % 2 ? Hex(0x2a7a30) : Hex(0x1f6428));
+  }
+}
 }  // namespace
 
 Pixels DrawJungle() {
@@ -103,6 +125,7 @@ Pixels DrawJungle() {
     for (int i = 0; i < 9; ++i) Vine(cr, 40 + i * 118 + n.Range(-20, 20), -10, n.Range(80, 170), n.Range(-14, 14), 50 + i);
     for (int i = 0; i < 40; ++i)
       Leaf(cr, n.Range(-20, 1044), n.Range(-20, 20), n.Range(40, 70), n.Range(0.3, 2.8), i % 2 ? Hex(0x3aa83a) : Hex(0x5ac84a));
+    ShadedCanopy(cr);
   });
 }
 

@@ -107,13 +107,22 @@ void LakeScene(cairo_t* cr) {
       cairo_stroke(cr);
     }
   }
+  // A deep hole in the bed at the top right, dark under the water: the game's countdown
+  // clock, added as light at (934..998, 64..128), shines over it.
+  cairo_pattern_t* hole = cairo_pattern_create_radial(968, 92, 30, 968, 92, 96);
+  cairo_pattern_add_color_stop_rgba(hole, 0, 0.06, 0.09, 0.16, 1);
+  cairo_pattern_add_color_stop_rgba(hole, 0.55, 0.06, 0.10, 0.18, 1);
+  cairo_pattern_add_color_stop_rgba(hole, 1, 0.06, 0.12, 0.20, 0);
+  cairo_set_source(cr, hole);
+  cairo_paint(cr);
+  cairo_pattern_destroy(hole);
   Fish(cr, 240, 420, 1.2, 0.4);
   Fish(cr, 270, 450, 1.0, 0.3);
   Fish(cr, 820, 180, 1.1, 2.6);
   // Lily pads float at the surface near the edges.
   LilyPad(cr, 70, 70, 40, 0.5, true);
   LilyPad(cr, 130, 40, 26, 2.0, false);
-  LilyPad(cr, 960, 90, 36, 3.5, false);
+  LilyPad(cr, 960, 220, 36, 3.5, false);
   LilyPad(cr, 990, 380, 30, 1.0, true);
   LilyPad(cr, 40, 330, 30, 4.0, false);
   LilyPad(cr, 60, 560, 36, 5.0, true);

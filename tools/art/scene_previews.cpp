@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "clock_check.h"
 #include "compose.h"
 #include "review.h"
 
@@ -226,6 +227,26 @@ void TipBubble(Frame& f) {
   Draw(f, "hint2.png", 640, 380);
 }
 
+// The countdown clock at full strength on each game's ground (the lake twice, its water
+// drifting), each at twice its size with the ground round it.
+Frame ClockOnEveryGround() {
+  constexpr int kMargin = 40, kTile = (64 + 2 * kMargin) * 2, kGap = 8;
+  std::vector<ClockGround> grounds = ClockGrounds(*Art, kMargin);
+  std::vector<ClockGround*> shown;
+  for (ClockGround& g : grounds)
+    if (g.name.find("lake") == std::string::npos || g.name.find(" 0 s") != std::string::npos ||
+        g.name.find(" 15 s") != std::string::npos)
+      shown.push_back(&g);
+  Frame page = NewFrame(static_cast<int>(shown.size()) * (kTile + kGap) + kGap, kTile + 2 * kGap, 1, 1, 1);
+  int x = kGap;
+  for (ClockGround* g : shown) {
+    AddClock(g->frame, *Art, kMargin);
+    Put(page, FrameToPixels(g->frame), 12, x, kGap, kTile, kTile, kBlendNormal);
+    x += kTile + kGap;
+  }
+  return page;
+}
+
 bool Save(const std::string& dir, const char* name, const Frame& f) {
   return WritePng(dir + "/" + name, FrameToPixels(f), false);
 }
@@ -288,6 +309,7 @@ bool WriteScenePreviews(const std::string& dir, const ArtLibrary& art) {
     NameEntry(f);
     ok = Save(dir, "scene_name_entry.png", f) && ok;
   }
+  ok = Save(dir, "scene_clock.png", ClockOnEveryGround()) && ok;
   const char* cards[5] = {"results_aa.png", "results_a.png", "results_b.png", "results_c.png", "results_f.png"};
   for (int g = 0; g < 5; ++g) {
     Frame f = NewFrame(1024, 768, 0.45f, 0.7f, 0.9f);

@@ -67,6 +67,23 @@ Pixels DrawWorkshop() {
     cairo_rectangle(cr, 0, 40, 1024, 10);
     SetCol(cr, Hex(0x8e9ab4));
     cairo_fill(cr);
+    // A round wall clock with a dark glass face by the ceiling on the right: the game's
+    // countdown clock, added as light at (934..998, 64..128), lights up on it.
+    cairo_arc(cr, 966, 96, 46, 0, 2 * M_PI);
+    ShapeBall(cr, 966, 96, 46, Hex(0xf2d27a), Hex(0xa8782a), 3.5);
+    cairo_arc(cr, 966, 96, 38, 0, 2 * M_PI);
+    cairo_pattern_t* glass = cairo_pattern_create_radial(956, 86, 4, 966, 96, 38);
+    cairo_pattern_add_color_stop_rgb(glass, 0, 0.09, 0.11, 0.16);
+    cairo_pattern_add_color_stop_rgb(glass, 1, 0.03, 0.04, 0.07);
+    cairo_set_source(cr, glass);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(glass);
+    Outline(cr, 3);
+    for (int i = 0; i < 4; ++i) {
+      const double a = i * M_PI / 2 + M_PI / 4;
+      cairo_arc(cr, 966 + 42 * std::cos(a), 96 + 42 * std::sin(a), 2.5, 0, 2 * M_PI);
+      ShapeBall(cr, 966 + 42 * std::cos(a), 96 + 42 * std::sin(a), 2.5, Hex(0xfff2c0), Hex(0x8a6420), 1);
+    }
     // Windows with a blue sky and a cloud.
     for (double wx : {300.0, 660.0}) {
       RoundRectPath(cr, wx, 110, 140, 120, 8);

@@ -15,6 +15,9 @@ constexpr Col Hex(uint32_t rgb) {
 // Dark lines: near-black so that pictures loaded with "black is a hole" keep them.
 inline constexpr Col kInk = Hex(0x14141e);
 inline constexpr Col kWhite = Hex(0xffffff);
+// The notepad's paper, from its top to its foot; the pages are multiplied onto it.
+inline constexpr Col kPaperTop = Hex(0xfffef8);
+inline constexpr Col kPaperFoot = Hex(0xfbf6e6);
 // The four answer colours, one hue each, used by buttons, gems and coffins alike.
 inline constexpr Col kAnswerBlue = Hex(0x2e7be6);
 inline constexpr Col kAnswerYellow = Hex(0xffcc1a);

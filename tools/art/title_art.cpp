@@ -33,8 +33,9 @@ void BouncyWord(cairo_t* cr, const char* word, double cx, double cy, double size
     cairo_rotate(cr, ((i % 3) - 1) * 0.06);
     LetterStyle st;
     st.size = size;
-    st.top = Lighter(c, 0.35);
-    st.bottom = Darker(c, 0.1);
+    // Light enough at the foot too to stand out from the dark outline.
+    st.top = Lighter(c, 0.4);
+    st.bottom = Lighter(c, 0.1);
     st.outline = size * 0.12;
     st.ink = ink;
     st.shadow = size * 0.05;

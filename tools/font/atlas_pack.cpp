@@ -26,8 +26,7 @@ AtlasLayout PackAtlas(const std::vector<GlyphSize>& sizes, int atlasWidth) {
         x += s.width + gap;
         rowHeight = std::max(rowHeight, s.height);
     }
-    const int used = y + rowHeight + gap;
-    layout.height = 1;
-    while (layout.height < used) layout.height *= 2;
+    // No empty rows below the glyphs: they would only cost the game time to decode.
+    layout.height = y + rowHeight + gap;
     return layout;
 }

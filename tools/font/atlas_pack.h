@@ -8,7 +8,7 @@ struct AtlasSpot {
 };
 
 struct AtlasLayout {
-    int width = 0, height = 0;   // powers of two
+    int width = 0, height = 0;   // a power of two wide, as high as its rows
     std::vector<AtlasSpot> spots;  // one per size given, same order
 };
 

@@ -13,7 +13,7 @@ void NoFlush(png_structp) {}
 
 }  // namespace
 
-bool EncodeRgbaPng(int width, int height, const std::vector<unsigned char>& rgba, std::vector<unsigned char>& png) {
+bool EncodeWhiteAlphaPng(int width, int height, const std::vector<unsigned char>& coverage, std::vector<unsigned char>& png) {
     png.clear();
     png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!writer) return false;
@@ -24,10 +24,13 @@ bool EncodeRgbaPng(int width, int height, const std::vector<unsigned char>& rgba
     }
     png_set_write_fn(writer, &png, AppendBytes, NoFlush);
     png_set_IHDR(writer, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 PNG_COLOR_TYPE_GRAY_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(writer, info);
-    for (int y = 0; y < height; ++y)
-        png_write_row(writer, const_cast<png_bytep>(rgba.data() + static_cast<std::size_t>(y) * width * 4));
+    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 2, 255);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) row[2 * static_cast<std::size_t>(x) + 1] = coverage[static_cast<std::size_t>(y) * width + x];
+        png_write_row(writer, row.data());
+    }
     png_write_end(writer, info);
     png_destroy_write_struct(&writer, &info);
     return true;

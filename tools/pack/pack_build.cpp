@@ -37,9 +37,12 @@ bool WritePackFiles(const PackSource& pack, const std::string& folder, std::vect
         problems.push_back({"subject.png", 0, "cannot be written in " + folder});
         ok = false;
     }
+    // The five pages share one text size, so that they do not change size from one to the next.
+    double pageText = RevisionPagesTextSize(pack.Pages + 1, 5);
     for (int n = 1; n <= 5; ++n) {
         std::string problem;
-        if (!DrawRevisionPage(pack.Pages[n], folder + "/" + PageName(n), problem)) {
+        if (!DrawRevisionPage(pack.Pages[n], pageText > 0 ? pageText : SmallestRevisionText,
+                              folder + "/" + PageName(n), problem)) {
             problems.push_back({"revision" + std::to_string(n) + ".txt", 0, problem});
             ok = false;
         }
@@ -76,16 +79,24 @@ int FileRank(const std::string& file) {
 std::vector<PackDiagnostic> BuildCheckedPack(const std::string& sourceFolder, const std::string& packFolder,
                                              const std::string& fontPath, bool& built) {
     built = false;
+    PackSource pack;
+    std::vector<SourceProblem> problems;
+    if (!ReadPackSource(sourceFolder, pack, problems)) {
+        std::vector<PackDiagnostic> found;
+        for (const SourceProblem& p : problems) found.push_back({p.File, p.Line, true, p.Message});
+        return found;
+    }
+    return BuildCheckedPackSource(pack, packFolder, fontPath, built);
+}
+
+std::vector<PackDiagnostic> BuildCheckedPackSource(const PackSource& pack, const std::string& packFolder,
+                                                   const std::string& fontPath, bool& built) {
+    built = false;
     std::vector<PackDiagnostic> found;
     auto addProblems = [&](const std::vector<SourceProblem>& problems) {
         for (const SourceProblem& p : problems) found.push_back({p.File, p.Line, true, p.Message});
     };
-    PackSource pack;
     std::vector<SourceProblem> problems;
-    if (!ReadPackSource(sourceFolder, pack, problems)) {
-        addProblems(problems);
-        return found;
-    }
 
     // The pack is built beside its folder and checked there, so a faulty build never
     // replaces a good pack.
@@ -105,14 +116,8 @@ std::vector<PackDiagnostic> BuildCheckedPack(const std::string& sourceFolder, co
         return found;
     }
 
-    // The settings' and questions' characters are checked in the source: the built files
-    // already show the missing ones as "?". Notes in pack.txt never reach the game.
-    std::vector<PackDiagnostic> codePage;
-    CheckCodePageOf("pack.txt", pack.Settings, codePage);
-    for (const PackDiagnostic& d : codePage)
-        if (std::find(pack.SettingLine + 1, pack.SettingLine + 9, d.Line) != pack.SettingLine + 9) found.push_back(d);
-    CheckCodePageOf("questions.txt", pack.Questions, found);
-
+    // The built files are UTF-8 and keep every character of the source, so the checks below
+    // find each character the font lacks at its own line.
     std::string font = fontPath.empty() ? FindPackFont(packFolder) : fontPath;
     for (PackDiagnostic d : CheckPack(staging, font)) {
         if (font.empty() && d.File == "Helv20.tf") {

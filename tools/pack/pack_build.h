@@ -14,6 +14,11 @@
 // a font the checks that measure text are left out, with a warning.
 std::vector<PackDiagnostic> BuildCheckedPack(const std::string& sourceFolder, const std::string& packFolder,
                                              const std::string& fontPath, bool& built);
+// The same for a pack already read into memory: from its source folder, or made from a
+// spreadsheet. Its problems are told in the source files' terms (pack.txt, questions.txt,
+// revisionN.txt), as if it had been read from a folder.
+std::vector<PackDiagnostic> BuildCheckedPackSource(const PackSource& pack, const std::string& packFolder,
+                                                   const std::string& fontPath, bool& built);
 // The same with the errors only, as source problems. Returns true when the pack was built.
 bool BuildPack(const std::string& sourceFolder, const std::string& packFolder, std::vector<SourceProblem>& problems);
 // The build command: prints every problem as "file:line: error: message" on stderr and

@@ -12,6 +12,8 @@
 #include "content/subject_descriptor.h"
 #include "content/text_lines.h"
 #include "content/windows1252.h"
+#include "pack_glyphs.h"
+#include "pack_guess.h"
 #include "pack_pictures.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/files.h"
@@ -24,6 +26,7 @@ namespace {
 struct Checker {
     std::vector<PackDiagnostic> Found;
     BitmapFont* Font = nullptr;
+    bool OldCodePage = false;   // the file being checked is in Windows-1252, not UTF-8
 
     void Error(const std::string& file, int line, const std::string& message) {
         Found.push_back({file, line, true, message});
@@ -33,57 +36,13 @@ struct Checker {
     }
 };
 
-std::string Quoted(const std::string& windows1252) {
-    // Messages are UTF-8; the game's text is Windows-1252.
-    return "\"" +
-           Windows1252ToUtf8(reinterpret_cast<const unsigned char*>(windows1252.data()), windows1252.size()) + "\"";
-}
-
-std::string CharacterName(unsigned char byte) {
-    char code[8];
-    std::snprintf(code, sizeof code, "0x%02X", byte);
-    if (byte == '\t') return "a tab";
-    if (byte < 0x20 || byte == 0x7F) return std::string("the control character ") + code;
-    if (Windows1252CodePoint(byte) == 0) return std::string("byte ") + code + ", which Windows-1252 leaves unused";
-    return Quoted(std::string(1, static_cast<char>(byte))) + " (" + code + ")";
-}
-
-// Characters of a UTF-8 file that Windows-1252 lacks: the game shows each as "?".
-void CheckCodePage(Checker& check, const std::string& file, const std::vector<unsigned char>& bytes) {
-    bool beyondAscii = std::any_of(bytes.begin(), bytes.end(), [](unsigned char b) { return b >= 0x80; });
-    if (!beyondAscii || !IsValidUtf8(bytes.data(), bytes.size())) return;
-    std::string raw(bytes.begin(), bytes.end());
-    TextCursor cursor = StartText(raw);
-    while (!AtEndOfText(cursor)) {
-        int line = cursor.LineNumber;
-        std::string text = ReadTextLine(cursor);
-        const unsigned char* data = reinterpret_cast<const unsigned char*>(text.data());
-        for (std::size_t i = 0; i < text.size();) {
-            std::uint32_t c = 0;
-            std::size_t length = DecodeUtf8(data + i, text.size() - i, c);
-            if (length == 0) break;
-            bool byteOrderMark = line == 1 && i == 0 && c == 0xFEFF;
-            if (!byteOrderMark && Windows1252Byte(c) < 0) {
-                char name[16];
-                std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
-                check.Error(file, line,
-                            std::string("character ") + name + " \"" + text.substr(i, length) +
-                                "\" is not in the game's code page (Windows-1252) and shows as \"?\"");
-            }
-            i += length;
-        }
-    }
-}
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // Characters of a game text that the font has no glyph for: they are not drawn at all.
 void CheckGlyphs(Checker& check, const std::string& file, int line, const std::string& text) {
     if (!check.Font) return;
-    std::string reported;
-    for (unsigned char byte : text)
-        if (!check.Font->Glyphs[byte].Defined && reported.find(static_cast<char>(byte)) == std::string::npos) {
-            reported += static_cast<char>(byte);
-            check.Error(file, line, "the font has no glyph for " + CharacterName(byte) + ": it would not be drawn");
-        }
+    for (const std::string& message : MissingGlyphMessages(*check.Font, text, check.OldCodePage))
+        check.Error(file, line, message);
 }
 
 struct WrappedText {
@@ -107,7 +66,7 @@ WrappedText MeasureWrapped(const std::string& text, float x, float y, float widt
     BitmapFont* font = FindFont(MainFont);
     // The glyph each drawn texture rectangle belongs to, to find its pen position.
     std::map<std::pair<float, float>, int> glyphAt;
-    for (int code = 255; code >= 1; --code) {
+    for (int code = static_cast<int>(font->Glyphs.size()) - 1; code >= 1; --code) {
         const GlyphEntry& g = font->Glyphs[code];
         if (g.Defined && g.Width > 0 && g.Height > 0) glyphAt[{g.U0, g.V0}] = code;
     }
@@ -164,8 +123,7 @@ bool IsWholeNumber(const std::string& text) {
 
 // The subject's name is shown twice: on the ribbon of the hub's emblem, which the pack tool
 // draws, and in the game window's caption after "Quillbrook Rizizer - ".
-void CheckNameRoom(Checker& check, const std::string& file, int line, const std::string& windows1252) {
-    std::string name = Windows1252ToUtf8(reinterpret_cast<const unsigned char*>(windows1252.data()), windows1252.size());
+void CheckNameRoom(Checker& check, const std::string& file, int line, const std::string& name) {
     NameRibbonFit ribbon = FitNameOnRibbon(name);
     if (!ribbon.Fits)
         check.Error(file, line, "the subject's name is too long for the ribbon of the hub's emblem: even at " +
@@ -192,7 +150,7 @@ void CheckDescriptor(Checker& check, const std::string& folder) {
         check.Error(file, 0, "cannot be read: the game stops at start-up with \"Failed to read QBA.ini\"");
         return;
     }
-    CheckCodePage(check, file, bytes);
+    check.OldCodePage = !IsValidUtf8(bytes.data(), bytes.size());
     ParseSubjectDescriptor(bytes.data(), bytes.size());
 
     std::string text = SubjectFileText(bytes.data(), bytes.size());
@@ -237,6 +195,7 @@ void CheckDescriptor(Checker& check, const std::string& folder) {
                 continue;
             }
             CheckGlyphs(check, file, n, value);
+            if (std::string greek = GreekQuestionMarkWarning(value); !greek.empty()) check.Warning(file, n, greek);
             if (!check.Font) continue;
             static const int pictureSize[6] = {0, 220, 180, 240, 140, 150};
             float pictureTop = 410.0f - static_cast<float>(pictureSize[game]) / 2.0f;
@@ -253,7 +212,7 @@ void CheckDescriptor(Checker& check, const std::string& folder) {
 }
 
 void CheckQuestionBytes(Checker& check, const std::string& file, const std::vector<unsigned char>& bytes) {
-    CheckCodePage(check, file, bytes);
+    check.OldCodePage = !IsValidUtf8(bytes.data(), bytes.size());
     std::vector<QuestionBlockPlace> places;
     ParseQuestions(bytes.data(), bytes.size(), &places);
     if (QuestionCount == 0) {
@@ -275,6 +234,8 @@ void CheckQuestionBytes(Checker& check, const std::string& file, const std::vect
                 check.Error(file, header + 1, "the question is empty");
             } else {
                 CheckGlyphs(check, file, header + 1, question.Text);
+                if (std::string greek = GreekQuestionMarkWarning(question.Text); !greek.empty())
+                    check.Warning(file, header + 1, greek);
                 if (check.Font) {
                     WrappedText wrapped =
                         MeasureWrapped(question.Text, BoardTextX, BoardTextY, BoardTextWidth, BoardTextScale, false);
@@ -324,6 +285,9 @@ void CheckQuestionBytes(Checker& check, const std::string& file, const std::vect
                                               " to fit its button: a shorter answer reads better");
         }
     }
+    std::vector<int> rightColours;
+    for (int q = 1; q <= QuestionCount; ++q) rightColours.push_back(QuestionBank[q].RightChoice);
+    for (const std::string& message : GuessingWarnings(rightColours)) check.Warning(file, 0, message);
     if (QuestionCount < QuestionsPerRound)
         check.Warning(file, 0, "only " + std::to_string(QuestionCount) + (QuestionCount == 1 ? " question" : " questions") + ": a round of " +
                                    std::to_string(QuestionsPerRound) + " asks some of them twice");
@@ -448,11 +412,4 @@ std::vector<PackDiagnostic> CheckQuestionFile(const std::string& file, const std
     check.Font = FindFont(MainFont);
     CheckQuestionBytes(check, file, bytes);
     return check.Found;
-}
-
-void CheckCodePageOf(const std::string& file, const std::vector<unsigned char>& bytes,
-                     std::vector<PackDiagnostic>& found) {
-    Checker check;
-    CheckCodePage(check, file, bytes);
-    found.insert(found.end(), check.Found.begin(), check.Found.end());
 }

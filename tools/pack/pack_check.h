@@ -50,7 +50,3 @@ std::string FormatDiagnostic(const std::string& packFolder, const PackDiagnostic
 // character and the characters that reorder text are shown escaped (\x8F, \u202E); every
 // other character, and every byte of plain text, is kept.
 std::string PrintableMessage(const std::string& text);
-// Characters of a UTF-8 file (a pack's text file or its source) that the game's code page
-// lacks: the game shows each as "?". Added to found as errors of that file and line.
-void CheckCodePageOf(const std::string& file, const std::vector<unsigned char>& bytes,
-                     std::vector<PackDiagnostic>& found);

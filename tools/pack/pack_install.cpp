@@ -162,7 +162,7 @@ std::string PackSubjectName(const std::string& packFolder) {
     ParseSubjectDescriptor(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     std::string title = WindowTitle;
     if (title.compare(0, TitleStart.size(), TitleStart) == 0) title.erase(0, TitleStart.size());
-    return Windows1252ToUtf8(reinterpret_cast<const unsigned char*>(title.data()), title.size());
+    return title;   // UTF-8: the descriptor's reader converts an old pack's Windows-1252
 }
 
 PackToolResult InstallPack(const PackPlaces& places, const std::string& packFolder, const std::string& name) {

@@ -1,11 +1,15 @@
 // quillbrook-pack: builds subject packs from their source and checks built packs.
 //   quillbrook-pack build SOURCE OUT [--font FILE]
 //   quillbrook-pack check PACK [--font FILE] [--strict]
-//   quillbrook-pack install PACK [--name NAME] | list | remove NAME   (the user's own packs)
+//   quillbrook-pack build SPREADSHEET OUT [--title TITLE] [--font FILE]
+//   quillbrook-pack check SPREADSHEET [--title TITLE] [--font FILE] [--strict]
+//   quillbrook-pack template FILE.ods|FILE.xlsx|FILE.csv
+//   quillbrook-pack install PACK [--name NAME] [--title TITLE] | list | remove NAME   (the user's own packs)
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "pack_add.h"
 #include "pack_build.h"
 #include "pack_check.h"
 #include "pack_install.h"
@@ -16,18 +20,25 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: quillbrook-pack build SOURCE OUT [--font FILE]\n"
                  "       quillbrook-pack check PACK [--font FILE] [--strict]\n"
+                 "       quillbrook-pack build SPREADSHEET OUT [--title TITLE] [--font FILE]\n"
+                 "       quillbrook-pack check SPREADSHEET [--title TITLE] [--font FILE] [--strict]\n"
+                 "       quillbrook-pack template FILE.ods|FILE.xlsx|FILE.csv\n"
                  "build  writes QBA.ini, q.dat, subject.png and revis01..05.png into OUT when\n"
                  "       the pack passes every check of check (its errors keep OUT as it was)\n"
                  "check  reports every problem of a built pack as file:line: message;\n"
                  "       the font is Helv20.tf beside the pack's folder unless --font names it;\n"
                  "       --strict counts warnings as errors\n"
-                 "       quillbrook-pack install PACK [--name NAME]\n"
+                 "       quillbrook-pack install PACK [--name NAME] [--title TITLE]\n"
                  "       quillbrook-pack list\n"
                  "       quillbrook-pack remove NAME\n"
                  "install checks PACK and copies it into your own packs, with a menu launcher;\n"
-                 "       the game then plays it by its folder's name (or NAME)\n"
+                 "       the game then plays it by its folder's name (or NAME). PACK may also be\n"
+                 "       a pack's source folder or a spreadsheet (.ods, .xlsx, .csv, .tsv): it is\n"
+                 "       built first; TITLE names a spreadsheet's subject\n"
                  "list   shows the packs the game can play by name\n"
-                 "remove takes one of your own packs out again\n");
+                 "remove takes one of your own packs out again\n"
+                 "template writes a spreadsheet to fill in: one question a row, the question\n"
+                 "       in column A, the right answer in B, three wrong answers in C, D and E\n");
     return 2;
 }
 
@@ -35,6 +46,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (const int status = RunAddCommand(args); status >= 0) return status;   // spreadsheets and pack sources
     if (const int status = RunUserPackCommand(args); status >= 0) return status;
     if (args.size() == 3 && args[0] == "build") return RunBuildCommand(args[1], args[2], "");
     if (args.size() == 5 && args[0] == "build" && args[3] == "--font") return RunBuildCommand(args[1], args[2], args[4]);

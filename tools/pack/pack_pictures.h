@@ -2,6 +2,7 @@
 // five revision pages multiplied onto the notepad.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "pack_source.h"
 
@@ -31,7 +32,18 @@ NameRibbonFit FitNameOnRibbon(const std::string& name);
 // room between them is shortened by the desktop.
 constexpr double CaptionTextSize = 15, CaptionRoom = 1024 - 2 * 60;
 double CaptionTextWidth(const std::string& caption);
-// A revision page in dark ink on white paper, laid out at the largest text size that fits
-// (from 19 px down to SmallestRevisionText). False, with the reason, when it cannot fit.
+// Revision pages are laid out at one text size from LargestRevisionText down to
+// SmallestRevisionText in half pixels.
+constexpr double LargestRevisionText = 19.0;
+// The text size of a pack's revision pages: the largest at which every one of them fits, so
+// that the pages keep one size from one to the next; 0 when some page does not fit even at
+// SmallestRevisionText.
+double RevisionPagesTextSize(const RevisionSource* pages, int count);
+// A revision page in dark ink on white paper, laid out at the given text size. False, with the
+// reason, when it does not fit at that size.
+bool DrawRevisionPage(const RevisionSource& page, double size, const std::string& pngPath, std::string& problem);
+// A page on its own, at the largest text size at which it fits (0 in textSize when none does).
 bool DrawRevisionPage(const RevisionSource& page, const std::string& pngPath, std::string& problem,
                       double* textSize = nullptr);
+// The lines a page's body text is broken into at a text size and width (UTF-8, as written).
+std::vector<std::string> RevisionTextLines(const std::string& text, double size, double width);

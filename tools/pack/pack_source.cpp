@@ -61,11 +61,23 @@ std::string AsUtf8(const std::vector<unsigned char>& bytes) {
     return Windows1252ToUtf8(bytes.data(), bytes.size());
 }
 
-std::string GameText(const std::string& utf8) {
-    return SubjectFileText(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size());
+std::string FromWindows1252(const std::string& text) {
+    return Windows1252Text(reinterpret_cast<const unsigned char*>(text.data()), text.size());
 }
 
 }  // namespace
+
+bool IsLanguageCode(const std::string& code) {
+    // Two or three small letters, and perhaps a country in capitals: "en", "fr", "pt_BR".
+    std::size_t letters = 0;
+    while (letters < code.size() && code[letters] >= 'a' && code[letters] <= 'z') ++letters;
+    if (letters < 2 || letters > 3) return false;
+    if (letters == code.size()) return true;
+    if (code.size() != letters + 3 || (code[letters] != '_' && code[letters] != '-')) return false;
+    for (std::size_t i = letters + 1; i < code.size(); ++i)
+        if (code[i] < 'A' || code[i] > 'Z') return false;
+    return true;
+}
 
 RevisionSource ParseRevisionPage(const std::string& text, const std::string& fileName,
                                  std::vector<SourceProblem>& problems) {
@@ -152,6 +164,10 @@ void ParsePackSettings(const std::vector<unsigned char>& bytes, PackSource& pack
             if (pack.Picture != "maths" && pack.Picture != "science" && pack.Picture != "geography" &&
                 pack.Picture != "badge")
                 problems.push_back({"pack.txt", number, "picture must be maths, science, geography or badge"});
+        } else if (label == "language") {
+            pack.Language = value;
+            if (!IsLanguageCode(value))
+                problems.push_back({"pack.txt", number, "language must be a code such as en, fr or pt_BR"});
         } else if (label.size() == 4 && label.rfind("tip", 0) == 0 && label[3] >= '1' && label[3] <= '5') {
             int n = label[3] - '0';
             pack.Tips[n] = value;
@@ -162,6 +178,13 @@ void ParsePackSettings(const std::vector<unsigned char>& bytes, PackSource& pack
         }
     }
     if (!nameSeen) problems.push_back({"pack.txt", 0, "the pack needs a \"name:\" line"});
+    // The file is judged as a whole, as the game judges its own files: one that is not UTF-8
+    // was saved in Windows-1252, and its texts go into the pack as UTF-8.
+    if (!IsValidUtf8(bytes.data(), bytes.size())) {
+        pack.Name = FromWindows1252(pack.Name);
+        pack.Version = FromWindows1252(pack.Version);
+        for (std::string& tip : pack.Tips) tip = FromWindows1252(tip);
+    }
     for (int n = 1; n <= 5; ++n)
         if (!tipSeen[n]) problems.push_back({"pack.txt", 0, "the pack needs a \"tip" + std::to_string(n) + ":\" line"});
 }
@@ -202,11 +225,13 @@ std::string DescriptorFileText(const PackSource& pack) {
     out << "Version=" << pack.Version << "\r\n";
     out << "Lives=" << pack.Lives << "\r\n";
     for (int n = 1; n <= 5; ++n) out << "Tip" << n << "=" << pack.Tips[n] << "\r\n";
-    return GameText(out.str());
+    if (!pack.Language.empty()) out << "Language=" << pack.Language << "\r\n";
+    return out.str();
 }
 
 std::string QuestionFileText(const PackSource& pack) {
-    // Line for line, so that a line number in q.dat is the same line in questions.txt.
+    // Line for line, so that a line number in q.dat is the same line in questions.txt; UTF-8,
+    // converted when questions.txt was saved in Windows-1252.
     std::string text = SubjectFileText(pack.Questions.data(), pack.Questions.size());
     TextCursor cursor = StartText(text);
     std::string out;

@@ -1,5 +1,5 @@
 // A subject pack in source form, as a teacher writes it (UTF-8 text files):
-//   pack.txt             "label: value" settings: name, lives, picture, tip1 .. tip5
+//   pack.txt             "label: value" settings: name, lives, picture, language, tip1 .. tip5
 //   questions.txt        the question blocks, seven lines each, exactly as the game reads them
 //   revision1.txt .. 5   one revision page each: a heading line, then lines of text,
 //                        "* " bullets, "! " important lines, "|" table rows and blank gaps
@@ -34,6 +34,7 @@ struct PackSource {
     std::string Version = "1";
     int Lives = 3;
     std::string Picture = "badge";   // maths, science, geography or badge
+    std::string Language;            // "language:", a code such as "fr"; "" when not given
     std::string Tips[6];             // 1..5
     std::vector<unsigned char> Settings;    // pack.txt as written
     // The line of pack.txt that gives each line of the game's QBA.ini (1 name, 2 version,
@@ -43,6 +44,8 @@ struct PackSource {
     RevisionSource Pages[6];         // 1..5
 };
 
+// A language code as "language:" takes it: "en", "fr", "pt_BR" (or "pt-BR").
+bool IsLanguageCode(const std::string& code);
 // Reads a source folder. Problems that keep the pack from being built are added to problems.
 bool ReadPackSource(const std::string& folder, PackSource& pack, std::vector<SourceProblem>& problems);
 // Reads the settings of pack.txt's bytes into pack (the readers of ReadPackSource, one file each).
@@ -55,6 +58,8 @@ RevisionSource ReadRevisionPage(const std::vector<unsigned char>& bytes, const s
 RevisionSource ParseRevisionPage(const std::string& text, const std::string& fileName,
                                  std::vector<SourceProblem>& problems);
 
-// The pack's two text files in the game's form: Windows-1252, CRLF line ends.
+// The pack's two text files in the game's form: UTF-8, CRLF line ends. A pack that gives its
+// language keeps it as a ninth line of QBA.ini ("Language=fr"), past the eight the game reads,
+// for the lists of subjects.
 std::string DescriptorFileText(const PackSource& pack);
 std::string QuestionFileText(const PackSource& pack);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "pack_pictures.h"
@@ -27,6 +28,62 @@ constexpr Ink CellShade = {0.88, 0.92, 0.99};
 
 void SetInk(cairo_t* cr, Ink ink) { cairo_set_source_rgb(cr, ink.r, ink.g, ink.b); }
 
+// Spaces a page never breaks at: those around the signs of a sum ("46 + 30 = 76" stays on one
+// line) and the one between a number and its unit ("100 °C"). Pango keeps a no-break space
+// (U+00A0) together with its neighbours; a word joiner (U+2060, drawn as nothing) on both sides
+// of the sign keeps Pango from breaking after a "-", which it otherwise treats as a hyphen.
+const char* const NoBreakSpace = "\xC2\xA0";
+const char* const WordJoiner = "\xE2\x81\xA0";
+
+bool IsSign(const std::string& word) {
+    for (const char* sign : {"+", "-", "\xE2\x88\x92" /* − */, "\xC3\x97" /* × */, "\xC3\xB7" /* ÷ */, "="})
+        if (word == sign) return true;
+    return false;
+}
+
+// A word that can stand in a sum: it holds a digit ("46", "4½", "76.", "(12"), or is the "?"
+// of a missing number.
+bool IsNumberWord(const std::string& word) {
+    if (word.find_first_of("0123456789") != std::string::npos) return true;
+    return word.rfind("?", 0) == 0 && word.find_first_not_of("?.,;:!)") == std::string::npos;
+}
+
+bool IsUnit(const std::string& word) {
+    std::size_t end = word.find_last_not_of(".,;:!?)");
+    std::string unit = end == std::string::npos ? std::string() : word.substr(0, end + 1);
+    if (unit.rfind("\xC2\xB0", 0) == 0 || unit.rfind("%", 0) == 0) return true;   // °C, °, %
+    for (const char* name : {"mm", "cm", "m", "km", "g", "kg", "ml", "l", "p", "s", "min", "h"})
+        if (unit == name) return true;
+    return false;
+}
+
+std::string KeepSumsTogether(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t space = text.find(' ', start);
+        words.push_back(text.substr(start, space == std::string::npos ? std::string::npos : space - start));
+        if (space == std::string::npos) break;
+        start = space + 1;
+    }
+    // A sign belongs to a sum when a number stands beside it.
+    std::vector<bool> sign(words.size(), false);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        sign[i] = IsSign(words[i]) && ((i > 0 && IsNumberWord(words[i - 1])) ||
+                                       (i + 1 < words.size() && IsNumberWord(words[i + 1])));
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) {
+            const std::string &before = words[i - 1], &word = words[i];
+            bool joined = (sign[i - 1] && IsNumberWord(word)) || (sign[i] && IsNumberWord(before)) ||
+                          (IsNumberWord(before) && IsUnit(word));
+            out += joined ? NoBreakSpace : " ";
+        }
+        out += sign[i] ? WordJoiner + words[i] + WordJoiner : words[i];
+    }
+    return out;
+}
+
 PangoLayout* MakeLayout(cairo_t* cr, const std::string& text, double size, bool bold, double width, bool centre) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* font = pango_font_description_from_string("Liberation Sans");
@@ -39,7 +96,8 @@ PangoLayout* MakeLayout(cairo_t* cr, const std::string& text, double size, bool 
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
     }
     if (centre) pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
-    pango_layout_set_text(layout, text.c_str(), -1);
+    std::string kept = KeepSumsTogether(text);
+    pango_layout_set_text(layout, kept.c_str(), -1);
     return layout;
 }
 
@@ -199,28 +257,61 @@ double LayOut(cairo_t* cr, const RevisionSource& page, double size, bool draw, b
 
 }  // namespace
 
-bool DrawRevisionPage(const RevisionSource& page, const std::string& pngPath, std::string& problem, double* textSize) {
+std::vector<std::string> RevisionTextLines(const std::string& text, double size, double width) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    PangoLayout* layout = MakeLayout(cr, text, size, false, width, false);
+    std::vector<std::string> lines;
+    const char* all = pango_layout_get_text(layout);
+    for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+        const PangoLayoutLine* line = static_cast<const PangoLayoutLine*>(l->data);
+        lines.emplace_back(all + line->start_index, static_cast<std::size_t>(line->length));
+    }
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return lines;
+}
+
+namespace {
+
+bool PageFits(cairo_t* cr, const RevisionSource& page, double size) {
+    bool wide = false;
+    double height = LayOut(cr, page, size, false, wide);
+    return !wide && height <= RevisionPageSize;
+}
+
+}  // namespace
+
+double RevisionPagesTextSize(const RevisionSource* pages, int count) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, RevisionPageSize, RevisionPageSize);
     cairo_t* cr = cairo_create(surface);
-
     double chosen = 0;
-    for (double size = 19.0; size >= SmallestRevisionText - 0.01; size -= 0.5) {
-        bool wide = false;
-        double height = LayOut(cr, page, size, false, wide);
-        if (!wide && height <= RevisionPageSize) {
+    for (double size = LargestRevisionText; size >= SmallestRevisionText - 0.01 && chosen == 0; size -= 0.5)
+        if (std::all_of(pages, pages + count, [&](const RevisionSource& page) { return PageFits(cr, page, size); }))
             chosen = size;
-            break;
-        }
-    }
-    bool ok = chosen > 0;
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return chosen;
+}
+
+bool DrawRevisionPage(const RevisionSource& page, double size, const std::string& pngPath, std::string& problem) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, RevisionPageSize, RevisionPageSize);
+    cairo_t* cr = cairo_create(surface);
+    bool ok = PageFits(cr, page, size);
     if (!ok) {
-        problem = "the page does not fit on 360 x 360 pixels even with " + std::to_string(int(SmallestRevisionText)) +
-                  " px text: make it shorter";
+        char shown[16];
+        std::snprintf(shown, sizeof shown, "%g", size);
+        problem = size <= SmallestRevisionText ? "the page does not fit on 360 x 360 pixels even with " +
+                                                     std::to_string(int(SmallestRevisionText)) +
+                                                     " px text: make it shorter"
+                                               : std::string("the page does not fit on 360 x 360 pixels with ") +
+                                                     shown + " px text";
     } else {
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
         bool wide = false;
-        LayOut(cr, page, chosen, true, wide);
+        LayOut(cr, page, size, true, wide);
         cairo_surface_flush(surface);
         // Pure black would be a hole in the page: lift any such pixel to the darkest ink.
         unsigned char* data = cairo_image_surface_get_data(surface);
@@ -235,9 +326,14 @@ bool DrawRevisionPage(const RevisionSource& page, const std::string& pngPath, st
             ok = false;
             problem = "cannot write " + pngPath;
         }
-        if (textSize) *textSize = chosen;
     }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     return ok;
+}
+
+bool DrawRevisionPage(const RevisionSource& page, const std::string& pngPath, std::string& problem, double* textSize) {
+    double size = RevisionPagesTextSize(&page, 1);
+    if (textSize) *textSize = size;
+    return DrawRevisionPage(page, size > 0 ? size : SmallestRevisionText, pngPath, problem);
 }

@@ -44,8 +44,8 @@ int FakeFrameCap();
 void FakeMoveMouse(float dx, float dy);      // movement for the next reading
 void FakeSetMouseButton(bool down);
 void FakeSetKey(int scanCode, bool down);
-void FakeSetKeyCharacter(int scanCode, int character);   // default: a US layout without modifiers
-// Text that arrives without key presses (Windows-1252), as an on-screen keyboard would type it.
+void FakeSetKeyCharacter(int scanCode, int character);   // a code point; default: a US layout without modifiers
+// Text that arrives without key presses (UTF-8), as an on-screen keyboard would type it.
 void FakeTypeText(const std::string& text);
 void FakeRequestClose();
 bool FakePointerCaptured();
@@ -73,7 +73,8 @@ struct RecordedMessage {
     std::string title, text;
 };
 std::vector<RecordedMessage>& FakeMessages();
-std::vector<std::string>& FakeOpenedAddresses();
+std::vector<std::string>& FakeOpenedAddresses();   // every address asked for, opened or not
+void FakeSetBrowserAvailable(bool available);       // without one no address opens
 void FakeSetProfileFolder(const std::string& folder);
 
 // Puts every fake back as it was when the process started.

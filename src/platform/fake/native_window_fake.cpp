@@ -12,9 +12,10 @@
 
 namespace {
 struct ScriptStep {
-    enum Kind { Click, Type, Close } kind = Click;
+    enum Kind { Click, Type, Choose, Close, ProgramEnds } kind = Click;
     int control = 0;
     std::string text;
+    int entry = 0;
 };
 
 std::deque<ScriptStep> Script;
@@ -25,6 +26,9 @@ bool Shown = false;
 std::string Caption;
 int Width = 0, Height = 0;
 std::vector<FakeControl> Controls;
+std::vector<FakeLaunch> Launches;
+bool FailLaunches = false;
+std::function<void()> LaunchWork;
 
 FakeControl* Find(int control) {
     if (!Open || control < 0 || control >= static_cast<int>(Controls.size())) return nullptr;
@@ -45,10 +49,18 @@ void ResetFakeNativeWindow() {
     Caption.clear();
     Width = Height = 0;
     Controls.clear();
+    Launches.clear();
+    FailLaunches = false;
+    LaunchWork = nullptr;
 }
 
 void FakeClickControl(int control) { Script.push_back({ScriptStep::Click, control, {}}); }
 void FakeTypeText(int control, const std::string& text) { Script.push_back({ScriptStep::Type, control, text}); }
+void FakeChooseEntry(int control, int entry) {
+    ScriptStep step{ScriptStep::Choose, control, {}};
+    step.entry = entry;
+    Script.push_back(step);
+}
 void FakeUseCloseBox() { Script.push_back({ScriptStep::Close, 0, {}}); }
 bool FakeNativeScriptRanOut() { return ScriptRanOut; }
 void FakeFailNativeWindow(bool fail) { FailOpen = fail; }
@@ -80,12 +92,16 @@ int AddNativeControl(NativeControlKind kind, int x, int y, int width, int height
     control.width = width;
     control.height = height;
     control.text = text;
+    if (kind == NativeChoiceList) control.state = -1;   // nothing chosen until it has entries
     Controls.push_back(control);
     return static_cast<int>(Controls.size()) - 1;
 }
 
 void SetNativeControlState(int control, int state) {
-    if (FakeControl* c = Find(control)) c->state = state != 0 ? 1 : 0;
+    FakeControl* c = Find(control);
+    if (!c) return;
+    if (c->kind == NativeChoiceList) c->state = state >= 0 && state < static_cast<int>(c->choices.size()) ? state : -1;
+    else c->state = state != 0 ? 1 : 0;
 }
 
 int NativeControlState(int control) {
@@ -119,6 +135,17 @@ void SetNativeControlFont(int control, const NativeFont& font) {
     if (FakeControl* c = Find(control)) c->font = font;
 }
 
+void SetNativeChoices(int control, const std::vector<std::string>& entries) {
+    FakeControl* c = Find(control);
+    if (!c || c->kind != NativeChoiceList) return;
+    c->choices = entries;
+    if (c->state >= static_cast<int>(entries.size())) c->state = -1;
+}
+
+void SetNativeWindowCaption(const std::string& caption) {
+    if (Open) Caption = caption;
+}
+
 void SetNativeControlPicture(int control, const Image& picture) {
     if (FakeControl* c = Find(control)) {
         c->pictureWidth = picture.width;
@@ -135,11 +162,19 @@ int WaitNativeEvent() {
         ScriptStep step = Script.front();
         Script.pop_front();
         if (step.kind == ScriptStep::Close) return NativeCloseEvent;
+        if (step.kind == ScriptStep::ProgramEnds) return NativeProgramEndedEvent;
         FakeControl* c = Find(step.control);
         if (!c || !c->enabled) continue;
         if (step.kind == ScriptStep::Type) {
             if (c->kind == NativeTextField) c->text += step.text;
             continue;
+        }
+        if (step.kind == ScriptStep::Choose) {
+            if (c->kind != NativeChoiceList || step.entry == c->state || step.entry < 0 ||
+                step.entry >= static_cast<int>(c->choices.size()))
+                continue;
+            c->state = step.entry;
+            return step.control;
         }
         if (!ReportsClicks(c->kind)) continue;
         if (c->kind == NativeCheckBox) c->state = 1 - c->state;
@@ -172,4 +207,16 @@ std::string LocalFileAddress(const std::string& path) {
         }
     }
     return address;
+}
+
+const std::vector<FakeLaunch>& FakeLaunchedPrograms() { return Launches; }
+void FakeFailLaunches(bool fail) { FailLaunches = fail; }
+void FakeLaunchedProgramDoes(std::function<void()> work) { LaunchWork = std::move(work); }
+void FakeEndLaunchedProgram() { Script.push_back({ScriptStep::ProgramEnds, 0, {}}); }
+
+bool LaunchNativeProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    if (FailLaunches) return false;
+    Launches.push_back({program, arguments});
+    if (LaunchWork) LaunchWork();
+    return true;
 }

@@ -40,6 +40,7 @@ const char* const WindowStyle = R"(
 .qb-options button { min-height: 0; min-width: 0; padding: 0 4px; }
 .qb-options entry { min-height: 0; min-width: 0; padding: 0 4px; }
 .qb-options checkbutton, .qb-options radiobutton { min-height: 0; padding: 0; }
+.qb-options combobox button { min-height: 0; min-width: 0; padding: 0 4px; }
 .qb-options checkbutton check, .qb-options radiobutton radio { margin: 0 4px 0 0; }
 .qb-options frame.qb-sunken > border {
     border-style: solid; border-width: 1px; border-radius: 0;
@@ -53,33 +54,31 @@ const gunichar HighCodes[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 
                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// The game's texts are UTF-8; a byte that is not part of a UTF-8 character (a name from an old
+// preferences file) is its Windows-1252 character.
 std::string ToUtf8(const std::string& text) {
     std::string out;
-    for (char ch : text) {
-        unsigned char b = static_cast<unsigned char>(ch);
-        gunichar code = (b >= 0x80 && b < 0xA0) ? HighCodes[b - 0x80] : b;
+    const char* p = text.c_str();
+    const char* end = p + text.size();
+    while (p < end) {
+        const char* next = nullptr;
+        if (g_utf8_validate(p, end - p, &next)) {
+            out.append(p, static_cast<std::size_t>(end - p));
+            break;
+        }
+        out.append(p, static_cast<std::size_t>(next - p));
+        const unsigned char b = static_cast<unsigned char>(*next);
+        const gunichar code = (b >= 0x80 && b < 0xA0) ? HighCodes[b - 0x80] : b;
         char buffer[8];
         out.append(buffer, static_cast<std::size_t>(g_unichar_to_utf8(code, buffer)));
+        p = next + 1;
     }
     return out;
 }
 
-// Characters the game's code page lacks become "?".
 std::string FromUtf8(const char* text) {
-    std::string out;
-    if (!text || !g_utf8_validate(text, -1, nullptr)) return out;
-    for (const char* p = text; *p; p = g_utf8_next_char(p)) {
-        gunichar code = g_utf8_get_char(p);
-        char byte = '?';
-        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
-            byte = static_cast<char>(code);
-        } else {
-            const gunichar* found = std::find(std::begin(HighCodes), std::end(HighCodes), code);
-            if (found != std::end(HighCodes)) byte = static_cast<char>(0x80 + (found - HighCodes));
-        }
-        out += byte;
-    }
-    return out;
+    if (!text || !g_utf8_validate(text, -1, nullptr)) return std::string();
+    return text;
 }
 
 Control* Find(int control) {
@@ -91,6 +90,12 @@ void OnClicked(GtkWidget* widget, gpointer number) {
     if (Quiet > 0) return;
     // Selecting one option button also "clicks" the one it deselects; only the new choice counts.
     if (GTK_IS_RADIO_BUTTON(widget) && !gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(widget))) return;
+    Events.push_back(GPOINTER_TO_INT(number));
+}
+
+// A choice list reports the user's choice; the game's own changes are quiet.
+void OnChanged(GtkWidget*, gpointer number) {
+    if (Quiet > 0) return;
     Events.push_back(GPOINTER_TO_INT(number));
 }
 
@@ -222,6 +227,18 @@ int AddNativeControl(NativeControlKind kind, int x, int y, int width, int height
         c.inner = gtk_bin_get_child(GTK_BIN(c.outer));
         clickable = true;
         break;
+    case NativeChoiceList:
+        c.outer = c.inner = gtk_combo_box_text_new();
+        {
+            // The box's width decides, not the longest entry's: an entry wider than the box is cut
+            // short rather than widening the box, and the window, over its neighbours.
+            GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(c.outer));
+            for (GList* cell = cells; cell; cell = cell->next)
+                g_object_set(cell->data, "ellipsize", PANGO_ELLIPSIZE_END, "max-width-chars", 1, nullptr);
+            g_list_free(cells);
+        }
+        g_signal_connect(c.outer, "changed", G_CALLBACK(OnChanged), GINT_TO_POINTER(number));
+        break;
     }
     if (kind != NativePicture) gtk_widget_set_size_request(c.outer, width, height);
     if (clickable) g_signal_connect(c.outer, "clicked", G_CALLBACK(OnClicked), GINT_TO_POINTER(number));
@@ -232,16 +249,38 @@ int AddNativeControl(NativeControlKind kind, int x, int y, int width, int height
 
 void SetNativeControlState(int control, int state) {
     Control* c = Find(control);
-    if (!c || !GTK_IS_TOGGLE_BUTTON(c->outer)) return;
+    if (!c) return;
     ++Quiet;
-    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c->outer), state != 0);
+    if (GTK_IS_COMBO_BOX(c->outer)) {
+        const int count = gtk_tree_model_iter_n_children(gtk_combo_box_get_model(GTK_COMBO_BOX(c->outer)), nullptr);
+        gtk_combo_box_set_active(GTK_COMBO_BOX(c->outer), state >= 0 && state < count ? state : -1);
+    } else if (GTK_IS_TOGGLE_BUTTON(c->outer)) {
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c->outer), state != 0);
+    }
     --Quiet;
 }
 
 int NativeControlState(int control) {
     Control* c = Find(control);
+    if (c && GTK_IS_COMBO_BOX(c->outer)) return gtk_combo_box_get_active(GTK_COMBO_BOX(c->outer));
     if (!c || !GTK_IS_TOGGLE_BUTTON(c->outer)) return 0;
     return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(c->outer)) ? 1 : 0;
+}
+
+void SetNativeChoices(int control, const std::vector<std::string>& entries) {
+    Control* c = Find(control);
+    if (!c || !GTK_IS_COMBO_BOX_TEXT(c->outer)) return;
+    ++Quiet;
+    const int chosen = gtk_combo_box_get_active(GTK_COMBO_BOX(c->outer));
+    gtk_combo_box_text_remove_all(GTK_COMBO_BOX_TEXT(c->outer));
+    for (const std::string& entry : entries)
+        gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(c->outer), ToUtf8(entry).c_str());
+    gtk_combo_box_set_active(GTK_COMBO_BOX(c->outer), chosen < static_cast<int>(entries.size()) ? chosen : -1);
+    --Quiet;
+}
+
+void SetNativeWindowCaption(const std::string& caption) {
+    if (Window) gtk_window_set_title(GTK_WINDOW(Window), ToUtf8(caption).c_str());
 }
 
 void SetNativeControlText(int control, const std::string& text) {
@@ -339,4 +378,21 @@ std::string LocalFileAddress(const std::string& path) {
     g_free(full);
     g_free(folder);
     return address;
+}
+
+bool LaunchNativeProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    if (!EnsureGtk()) return false;
+    std::vector<gchar*> argv;
+    argv.push_back(const_cast<gchar*>(program.c_str()));
+    for (const std::string& argument : arguments) argv.push_back(const_cast<gchar*>(argument.c_str()));
+    argv.push_back(nullptr);
+    GPid pid = 0;
+    const GSpawnFlags flags = static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD);
+    if (!g_spawn_async(nullptr, argv.data(), nullptr, flags, nullptr, nullptr, &pid, nullptr)) return false;
+    // Its end wakes the window's wait, so the window can look again at what the program changed.
+    g_child_watch_add(pid, [](GPid child, gint, gpointer) {
+        g_spawn_close_pid(child);
+        if (Window) Events.push_back(NativeProgramEndedEvent);
+    }, nullptr);
+    return true;
 }

@@ -3,6 +3,7 @@
 // screen edge. Keys are reported by PC set-1 scan code through one table.
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -21,7 +22,7 @@ bool CloseRequested = false;
 // The key whose press is the event just before the one being handled: SDL sends a key's
 // text right after its press, so only that key owns the text.
 SDL_Scancode PressedJustBefore = SDL_SCANCODE_UNKNOWN;
-unsigned char Characters[256];   // the character each key gave when last pressed
+std::uint32_t Characters[256];   // the character each key gave when last pressed (a code point)
 std::string LooseText;           // text with no key press of its own, not yet taken
 constexpr std::size_t LooseTextLimit = 256;   // nobody reads it while the surface is inactive
 
@@ -103,35 +104,43 @@ int SetOneCode(SDL_Scancode s) {
     return (s >= 0 && s < SDL_NUM_SCANCODES) ? table[s] : 0;
 }
 
-// The next character of typed UTF-8 text in Windows-1252, 0 when it has none there;
-// p moves past the character (and past a broken byte alone).
-int NextWindows1252(const unsigned char*& p) {
-    unsigned code = 0;
+// The next character of typed UTF-8 text as a code point, 0 for a control character or a
+// broken sequence; p moves past the character (and past a broken byte alone), and length
+// says how many bytes it took.
+std::uint32_t NextCharacter(const unsigned char*& p, int& length) {
+    std::uint32_t code = 0;
+    std::uint32_t smallest = 0;
+    length = 1;
     if (p[0] < 0x80) {
         code = p[0];
-        p += 1;
-    } else if ((p[0] & 0xE0) == 0xC0 && (p[1] & 0xC0) == 0x80) {
-        code = ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
-        p += 2;
-    } else if ((p[0] & 0xF0) == 0xE0 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
-        code = ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
-        p += 3;
-    } else if ((p[0] & 0xF8) == 0xF0 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80 && (p[3] & 0xC0) == 0x80) {
-        p += 4;   // beyond the code page
-        return 0;
+    } else if ((p[0] & 0xE0) == 0xC0) {
+        code = p[0] & 0x1Fu;
+        length = 2;
+        smallest = 0x80;
+    } else if ((p[0] & 0xF0) == 0xE0) {
+        code = p[0] & 0x0Fu;
+        length = 3;
+        smallest = 0x800;
+    } else if ((p[0] & 0xF8) == 0xF0) {
+        code = p[0] & 0x07u;
+        length = 4;
+        smallest = 0x10000;
     } else {
         p += 1;
         return 0;
     }
-    if (code >= 0x20 && code < 0x7F) return static_cast<int>(code);
-    if (code >= 0xA0 && code <= 0xFF) return static_cast<int>(code);
-    static const unsigned short high[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-                                            0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
-    for (int i = 0; i < 32; ++i)
-        if (high[i] && high[i] == code) return 0x80 + i;
-    return 0;
+    for (int i = 1; i < length; ++i) {
+        if ((p[i] & 0xC0) != 0x80) {   // also stops at the text's end, byte 0
+            p += 1;
+            length = 1;
+            return 0;
+        }
+        code = (code << 6) | (p[i] & 0x3Fu);
+    }
+    p += length;
+    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    if (code < 0x20 || (code >= 0x7F && code < 0xA0)) return 0;
+    return code;
 }
 
 // Text that came right after a key's press is that key's character (its first character,
@@ -139,13 +148,15 @@ int NextWindows1252(const unsigned char*& p) {
 void TakeText(const char* text, SDL_Scancode pressed) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     const int code = SetOneCode(pressed);
+    int length = 0;
     if (code > 0) {
-        if (*p) Characters[code] = static_cast<unsigned char>(NextWindows1252(p));
+        if (*p) Characters[code] = NextCharacter(p, length);
         return;
     }
     while (*p) {
-        const int ch = NextWindows1252(p);
-        if (ch > 0 && LooseText.size() < LooseTextLimit) LooseText += static_cast<char>(ch);
+        const unsigned char* start = p;
+        if (NextCharacter(p, length) != 0 && LooseText.size() + length <= LooseTextLimit)
+            LooseText.append(reinterpret_cast<const char*>(start), static_cast<std::size_t>(length));
     }
 }
 
@@ -265,7 +276,7 @@ int KeyCharacter(int scanCode) {
         default: break;
     }
     if (scanCode < 0 || scanCode > 255) return 0;
-    return Characters[scanCode];
+    return static_cast<int>(Characters[scanCode]);
 }
 
 std::string TakeTypedText() {

@@ -8,6 +8,10 @@ SDL_Window* GameSdlWindow();
 SDL_Renderer* GameSdlRenderer();
 bool GameSurfaceWindowed();
 void GameSurfaceSize(int& width, int& height);   // the game's logical surface
+// On an X display without a window manager nobody makes a full-screen window fill the display:
+// this places it over the whole display. Elsewhere (a window manager, another video driver) it
+// does nothing.
+void CoverDisplayWithoutWindowManager(SDL_Window* window);
 
 // A frame drawn exactly like the one last presented is not drawn or presented again.
 // Benchmarks switch that off (also with QB_DRAW_EVERY_FRAME=1) to show what every frame costs.

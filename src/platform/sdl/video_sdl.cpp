@@ -617,6 +617,7 @@ bool OpenDrawingSurface(bool windowed, int width, int height, const std::string&
         Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_SHOWN);
         if (!Window) return false;
+        CoverDisplayWithoutWindowManager(Window);
     }
     if (!Window) return false;
     Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_ACCELERATED);

@@ -1,0 +1,72 @@
+// quillbrook-teacher: the teacher's tools beside the game. Its "Subjects" page adds a
+// teacher's own subjects (from a spreadsheet or a subject pack folder) and its "Results" page
+// shows what the students answered.
+//   quillbrook-teacher [FILE-OR-FOLDER]   opens the window, and adds FILE-OR-FOLDER as "Add…" does
+#include <gtk/gtk.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/files.h"
+#include "subjects_page.h"
+#include "teacher_window.h"
+#include "tool_text.h"
+
+#ifndef QB_VERSION
+#define QB_VERSION "unknown"
+#endif
+#ifndef QB_LOCALE_FROM_PROGRAM
+#define QB_LOCALE_FROM_PROGRAM "../share/locale"
+#endif
+
+namespace {
+
+std::string Added;   // what the command line asks to add, once the window is up
+
+gboolean AddFromCommandLine(gpointer) {
+    AddSubjectFrom(Added);
+    return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    // The catalogues lie beside the installed program, as the game's do.
+    const std::string locale = ProgramFolder() + QB_LOCALE_FROM_PROGRAM;
+    bindtextdomain("quillbrook", locale.c_str());
+    bind_textdomain_codeset("quillbrook", "UTF-8");
+    textdomain("quillbrook");
+
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::printf("%s", _("usage: quillbrook-teacher [FILE]\n"
+                            "The teacher's tools of Quillbrook Rizizer: the subjects the game plays, and adding\n"
+                            "your own from a spreadsheet (.ods, .xlsx, .csv, .tsv) or a subject pack folder.\n"
+                            "FILE, when given, is added as \"Add...\" adds it.\n"));
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("Quillbrook Rizizer teacher's tools %s\n", QB_VERSION);
+        return 0;
+    }
+    // The name the desktop matches with the launcher's icon.
+    g_set_prgname("quillbrook-teacher");
+    if (!gtk_init_check(&argc, &argv)) {
+        std::fprintf(stderr, "%s\n", _("quillbrook-teacher: there is no display to open the window on."));
+        return 1;
+    }
+    if (argc > 2) {
+        std::fprintf(stderr, "%s\n", _("quillbrook-teacher: give one spreadsheet or pack folder at a time."));
+        return 2;
+    }
+    gtk_window_set_default_icon_name("quillbrook-teacher");
+    BuildTeacherWindow();
+    if (argc == 2) {
+        Added = argv[1];
+        g_idle_add(AddFromCommandLine, nullptr);
+    }
+    gtk_main();
+    return 0;
+}
