@@ -1,7 +1,9 @@
-// The teacher's program's "Results" page: what the students answered, from the results book.
+// The "Results" part of the teacher's program: what the results book holds, round by round.
 #pragma once
 #include <gtk/gtk.h>
 
-// The page's widget, made once when the window is built; window is the program's window,
-// for the dialogs the page opens.
+// Builds the page for a window of the teacher's program. It reads the results folder once the
+// main loop runs (and again on "Refresh" or a new folder).
 GtkWidget* BuildResultsPage(GtkWindow* window);
+// Reads the results folder again and shows what it holds now.
+void ReloadResultsPage(GtkWidget* page);

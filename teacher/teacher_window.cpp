@@ -8,7 +8,7 @@ GtkWindow* BuildTeacherWindow() {
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(window), _("Quillbrook Rizizer: Teacher's tools"));
     gtk_window_set_icon_name(GTK_WINDOW(window), "quillbrook-teacher");
-    gtk_window_set_default_size(GTK_WINDOW(window), 900, 560);
+    gtk_window_set_default_size(GTK_WINDOW(window), 1000, 680);   // room for the Results page's tables and chart
     g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
 
     GtkWidget* pages = gtk_notebook_new();

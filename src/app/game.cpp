@@ -32,6 +32,7 @@
 #include "render/blend.h"
 #include "render/font.h"
 #include "render/pointer.h"
+#include "results/results_book.h"
 
 int QuitRequested = 0;
 
@@ -134,6 +135,7 @@ bool StartProgram() {
 
     CapturePointer();
     if (!LoadQuestions(QuestionFilePath)) return false;   // it has said why
+    OpenResultsBook();
 
     PlaySound(MusicSound, 0, true);
     SetMute(Muted);
@@ -166,7 +168,10 @@ bool RunFrame() {
 
     if (SurfaceActive()) {
         ReadKeyboard();
-        if (KeyReleased(KeyF5) && ReportGrade == 0) NextQuestion();   // a report card has nothing left to skip
+        if (KeyReleased(KeyF5) && ReportGrade == 0) {   // a report card has nothing left to skip
+            RecordSkippedQuestion();
+            NextQuestion();
+        }
         if (KeyReleased(KeyF6)) ReadQuestionsAgain();
     }
 
@@ -183,6 +188,7 @@ bool RunFrame() {
 }
 
 void ShutDownGame() {
+    CloseResultsBook();   // every way out passes here: the round running is kept as left
     CloseSound();
     CloseVideo();
 }

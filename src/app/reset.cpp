@@ -31,6 +31,7 @@
 #include "quiz/rounds.h"
 #include "quiz/screens.h"
 #include "quiz/tip.h"
+#include "results/results_book.h"
 
 void ResetGameState() {
     ResetScreenState();
@@ -63,4 +64,5 @@ void ResetGameState() {
     ResetBoat();
     ResetRocket();
     ResetRobot();
+    ResetResultsBook();
 }

@@ -26,3 +26,9 @@ std::string ProgramFolder();
 // Where the user's own data goes: $XDG_DATA_HOME when it is an absolute path, otherwise
 // ~/.local/share; "" when neither is known.
 std::string UserDataFolder();
+// Where the user's own settings go: $XDG_CONFIG_HOME when it is an absolute path, otherwise
+// ~/.config; "" when neither is known.
+std::string UserConfigFolder();
+// The system's settings folders, most important first: the absolute paths in $XDG_CONFIG_DIRS,
+// or /etc/xdg. Each ends in '/'.
+std::vector<std::string> SystemConfigFolders();

@@ -23,6 +23,7 @@
 #include "render/font.h"
 #include "render/pointer.h"
 #include "render/text.h"
+#include "results/results_book.h"
 
 float LogoY = -240;
 float SubjectPictureSize = 8;
@@ -63,6 +64,7 @@ void StartGameFromButton(int button) {
 }  // namespace
 
 void SetUpHub() {
+    RecordRoundLeft();   // back on the hub before the report card: the round was left
     RandomGameMode = 0;
     Lives = StartLives;
     Score = CorrectCount = WrongCount = 0;

@@ -16,6 +16,7 @@
 #include "quiz/tip.h"
 #include "render/blend.h"
 #include "render/pointer.h"
+#include "results/results_book.h"
 
 int QuestionOpen = 0, QuestionForfeited = 0, ChosenAnswer = 0, CorrectAnswer = 0;
 int Score = 0, CorrectCount = 0, WrongCount = 0, Lives = 0;
@@ -41,6 +42,7 @@ void LoseLife() {
 }  // namespace
 
 void SubmitAnswer(int choice) {
+    RecordAnswer(choice);
     QuestionOpen = 0;
     ChosenAnswer = choice;
     MarkSize = 240;
@@ -61,6 +63,7 @@ void SubmitAnswer(int choice) {
 }
 
 void ForfeitQuestion() {
+    RecordLostQuestion();
     QuestionOpen = 0;
     QuestionForfeited = 1;
     LaunchFeedbackPicture(OopsQuad);

@@ -15,6 +15,7 @@
 #include "render/font.h"
 #include "render/pointer.h"
 #include "render/text.h"
+#include "results/results_book.h"
 
 std::string StudentName;
 
@@ -62,6 +63,7 @@ void ShowReport(int grade) {
     RevisionPage = 0;
     ReportText = BuildReportText();
     HandGlove();
+    RecordRoundReport(grade);
 }
 
 void CloseNotepad() {

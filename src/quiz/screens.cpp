@@ -22,6 +22,7 @@
 #include "quiz/rounds.h"
 #include "quiz/tip.h"
 #include "render/pointer.h"
+#include "results/results_book.h"
 
 int CurrentScreen = 0;
 int RandomGameMode = 0;
@@ -43,6 +44,7 @@ void EnterScreen(int n) {
     MarkSize = 160;
     MarkAlpha = 0;
     CurrentScreen = n;
+    if (n >= 1) RecordRoundBegins();
     SetPointerSprite(0, 0, 0, 0);   // the screen chooses its own pointer
 
     ResetParticles();

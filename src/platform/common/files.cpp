@@ -82,6 +82,30 @@ std::string UserDataFolder() {
     return std::string();
 }
 
+std::string UserConfigFolder() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/') return WithSlash(xdg);
+    const char* home = std::getenv("HOME");
+    if (home && *home) return WithSlash(home) + ".config/";
+    return std::string();
+}
+
+std::vector<std::string> SystemConfigFolders() {
+    std::vector<std::string> folders;
+    const char* xdg = std::getenv("XDG_CONFIG_DIRS");
+    const std::string list = xdg && *xdg ? xdg : "/etc/xdg";
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t colon = list.find(':', start);
+        if (colon == std::string::npos) colon = list.size();
+        const std::string folder = list.substr(start, colon - start);
+        if (!folder.empty() && folder[0] == '/') folders.push_back(WithSlash(folder));   // relative ones are ignored
+        start = colon + 1;
+    }
+    if (folders.empty()) folders.push_back("/etc/xdg/");
+    return folders;
+}
+
 bool ReadWholeFile(const std::string& gamePath, std::vector<unsigned char>& out) {
     out.clear();
     FILE* file = std::fopen(ResolveGamePath(gamePath).c_str(), "rb");

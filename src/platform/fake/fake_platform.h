@@ -56,6 +56,9 @@ int FakePointerY();
 void FakeSetTime(std::uint64_t milliseconds);
 void FakeAdvanceTime(std::uint64_t milliseconds);
 std::uint64_t FakeSleptMs();   // total of every SleepMs since the reset
+// The calendar from now on: `seconds` since 1970 UTC, moving on with the tick clock.
+// After a reset it reads 2024-06-11 12:15:00 at two hours east of UTC.
+void FakeSetWallClock(long long seconds, int offsetSeconds);
 
 // ---- sound ----
 struct RecordedSound {
@@ -76,6 +79,25 @@ std::vector<RecordedMessage>& FakeMessages();
 std::vector<std::string>& FakeOpenedAddresses();   // every address asked for, opened or not
 void FakeSetBrowserAvailable(bool available);       // without one no address opens
 void FakeSetProfileFolder(const std::string& folder);
+
+// ---- records (the results book's files, kept in memory) ----
+// Folders exist only once made: by MakeFolders, or by the test.
+void FakeSetRecordFolder(const std::string& folder, bool present);   // absent: it vanishes with its files
+enum class FakeRecordFault {
+    None,
+    ReadOnly,   // every write refused
+    Full,       // `amount` more bytes fit; the write that overflows leaves a torn line
+    Slow,       // every call takes `amount` milliseconds
+    Hang,       // every call waits until the fault is changed (or the fakes are reset)
+};
+// The fault of a folder and every folder below it.
+void FakeSetRecordFault(const std::string& folder, FakeRecordFault fault, long long amount = 0);
+std::string FakeRecordFile(const std::string& path);   // the file's text, "" when there is none
+bool FakeRecordFileExists(const std::string& path);
+void FakeWriteRecordFile(const std::string& path, const std::string& text);
+int FakeRecordCalls();           // calls of the records service since the reset
+int FakeRecordCallsHanging();    // calls waiting in a hanging folder now
+void FakeSetMachine(const std::string& machine, const std::string& account);   // "testhost", "tester"
 
 // Puts every fake back as it was when the process started.
 void FakePlatformReset();

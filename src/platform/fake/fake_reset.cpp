@@ -9,5 +9,6 @@ void FakePlatformReset() {
     ResetFakeSound();
     ResetFakeMessages();
     ResetFakeNativeWindow();
+    ResetFakeRecords();
     ReleaseStopSignals();
 }

@@ -7,3 +7,4 @@ void ResetFakeClock();
 void ResetFakeSound();
 void ResetFakeMessages();
 void ResetFakeNativeWindow();
+void ResetFakeRecords();

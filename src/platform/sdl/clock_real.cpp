@@ -1,4 +1,5 @@
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "platform/clock.h"
@@ -10,4 +11,13 @@ std::uint64_t TickCount() {
 
 void SleepMs(int milliseconds) {
     if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+WallClockTime WallClockNow() {
+    WallClockTime now;
+    const std::time_t seconds = std::time(nullptr);
+    now.Seconds = static_cast<long long>(seconds);
+    std::tm local{};
+    if (localtime_r(&seconds, &local)) now.OffsetSeconds = static_cast<int>(local.tm_gmtoff);
+    return now;
 }
