@@ -403,6 +403,7 @@ GtkWidget* BuildResultsPage(GtkWindow* window) {
     gtk_label_set_xalign(GTK_LABEL(page->folderLabel), 0);
     gtk_label_set_ellipsize(GTK_LABEL(page->folderLabel), PANGO_ELLIPSIZE_MIDDLE);
     gtk_label_set_selectable(GTK_LABEL(page->folderLabel), TRUE);
+    gtk_widget_set_can_focus(page->folderLabel, FALSE);  // else the page opens with the path all selected
     gtk_box_pack_start(GTK_BOX(folderRow), page->folderLabel, TRUE, TRUE, 0);
     gtk_box_pack_start(GTK_BOX(folderRow),
                        Button(_("_Change…"), G_CALLBACK(OnChooseFolder), page,

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "content/pack_language.h"
 #include "content/question_bank.h"
 #include "content/subject_content.h"
-#include "content/text_lines.h"
 #include "platform/files.h"
 #include "tool_text.h"
 
@@ -54,19 +54,7 @@ void AddFrom(const std::string& folder, bool yours, std::vector<TeacherSubject>&
 
 }  // namespace
 
-std::string PackLanguageCode(const std::string& packFolder) {
-    std::vector<unsigned char> bytes;
-    std::string folder = packFolder;
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    if (!ReadWholeFile(folder + "QBA.ini", bytes)) return std::string();
-    const std::string text(bytes.begin(), bytes.end());
-    TextCursor cursor = StartText(text);
-    for (int line = 1; line <= 9 && !AtEndOfText(cursor); ++line) {
-        const std::string value = ReadTextLine(cursor);
-        if (line == 9 && value.rfind("Language=", 0) == 0) return LineValue(value);
-    }
-    return std::string();
-}
+std::string PackLanguageCode(const std::string& packFolder) { return PackLanguage(packFolder, false); }
 
 std::string LanguageName(const std::string& code) {
     const std::string language = code.substr(0, code.find_first_of("_-"));

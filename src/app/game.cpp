@@ -16,6 +16,7 @@
 #include "content/subject_descriptor.h"
 #include "games/particles.h"
 #include "launcher/startup_window.h"
+#include "platform/asked_languages.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -197,6 +198,7 @@ bool BeginGame(const std::vector<std::string>& arguments) {
     ResetGameState();
     SeedRandomFromSystem();   // every run its own first question and its own scenes
     CatchStopSignals();       // before the platform starts, so the game's own handling is kept
+    SubjectLanguages = LanguagesAskedFor();
     return ChooseSubject(arguments) && StartProgram();
 }
 

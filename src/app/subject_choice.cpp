@@ -19,6 +19,8 @@ std::vector<SubjectEntry> SubjectEntries;
 std::string SubjectArgument;
 int LoadedSubjectEntry = -1;
 int DefaultSubjectEntry = -1;
+std::vector<std::string> SubjectLanguages;
+std::string TranslatedSubject;
 
 namespace {
 
@@ -121,9 +123,46 @@ std::vector<std::string> SubjectSearchFolders() {
 
 namespace {
 
+// The pack of subject "name" written in the first language asked for that has one
+// ("maths-pl"), looked for in folder; "" when none is there. English is the subject itself:
+// a language asked for after it is not looked for.
+std::string TranslationIn(const std::string& folder, const std::string& name) {
+    if (name.empty()) return std::string();
+    for (const std::string& code : SubjectLanguages) {
+        if (code == "en") break;
+        if (*MissingPackFile(folder + name + "-" + code) == 0) return name + "-" + code;
+    }
+    return std::string();
+}
+
+bool UseTranslation(const std::string& folder, const std::string& translation) {
+    TranslatedSubject = translation;
+    return UsePack(folder + translation);
+}
+
+// The installed pack that the working folder's own subject/ is a copy of (or a link to): the
+// name of the subject the game plays without an argument; "" when it is none of them.
+std::string DefaultSubjectName() {
+    const std::string own = WorkingFolder() + "subject/";
+    if (*MissingPackFile(own) != 0) return std::string();
+    for (const std::string& folder : SubjectSearchFolders())
+        for (const std::string& name : FolderNames(folder))
+            if (*MissingPackFile(folder + name) == 0 && SamePack(own, folder + name + "/")) return name;
+    return std::string();
+}
+
 bool ChooseSubjectFolder(const std::vector<std::string>& arguments) {
     SetSubjectFolder("");
-    if (arguments.empty()) return true;
+    TranslatedSubject.clear();
+    if (arguments.empty()) {
+        // The default subject in the language asked for, the user's copy first.
+        const std::string name = DefaultSubjectName();
+        for (const std::string& folder : SubjectSearchFolders()) {
+            const std::string translation = TranslationIn(folder, name);
+            if (!translation.empty()) return UseTranslation(folder, translation);
+        }
+        return true;
+    }
     if (arguments.size() > 1)
         return Fail("Quillbrook Rizizer plays one subject at a time: give one pack name (such as science) "
                     "or the folder of one pack.");
@@ -136,6 +175,9 @@ bool ChooseSubjectFolder(const std::vector<std::string>& arguments) {
 
     std::string looked;
     for (const std::string& folder : SubjectSearchFolders()) {
+        // A user's own pack of that name stands before the game's translations of it.
+        const std::string translation = TranslationIn(folder, choice);
+        if (!translation.empty()) return UseTranslation(folder, translation);
         const std::string pack = folder + choice;
         if (!choice.empty() && IsFolder(pack)) return UsePack(pack);
         looked += '\n';
@@ -218,6 +260,13 @@ void ListSubjectEntries() {
         }
     }
     LoadedSubjectEntry = SubjectArgument.empty() ? DefaultSubjectEntry : FindSubjectEntry(SubjectArgument);
+    // Played in the language asked for: that pack is the one loaded, and without an argument
+    // it is the default too (a parent who picks the English one has it remembered).
+    const int translated = TranslatedSubject.empty() ? -1 : FindSubjectEntry(TranslatedSubject);
+    if (translated >= 0) {
+        if (SubjectArgument.empty()) DefaultSubjectEntry = translated;
+        LoadedSubjectEntry = translated;
+    }
 }
 
 std::string SubjectEntryLabel(int n) {
@@ -241,4 +290,6 @@ void ResetSubjectChoice() {
     SubjectEntries.clear();
     SubjectArgument.clear();
     LoadedSubjectEntry = DefaultSubjectEntry = -1;
+    SubjectLanguages.clear();
+    TranslatedSubject.clear();
 }

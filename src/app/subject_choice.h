@@ -16,6 +16,14 @@ std::string FindGameFolder(const std::string& programFolder);
 // packs installed with the game.
 std::vector<std::string> SubjectSearchFolders();
 
+// The languages the game is asked to speak, most wanted first ("pl", "en"). A subject chosen by
+// name, and the default one, is played in the first of them that it is installed in: a pack
+// named after the subject and the language ("maths-pl"). English is the subject itself.
+extern std::vector<std::string> SubjectLanguages;
+// The pack played in place of the subject asked for ("maths-pl" for maths or for the default
+// subject); "" when the subject is played as it is.
+extern std::string TranslatedSubject;
+
 // Chooses the subject from the program's arguments (without the program name): none plays
 // the working folder's own subject/; one names an installed pack ("science") or gives the
 // path of a pack folder (it has a '/'). Anything else shows an "Error" message and returns false.

@@ -12,8 +12,10 @@
 // appending, then flushes the file to its storage. A new or empty file gets `header` first,
 // in the same write; a file that does not end with a line feed (a line torn by a power cut
 // or a full disk) gets TornLineEnding first, so the record starts on a line of its own.
-// `line` ends with its own line break. With `locked` the file is a local waiting file:
-// the append holds a shared lock on it, so that a move (below) never takes it half way.
+// `line` ends with its own line break. The append holds the file's lock, so that another
+// game of the same user on this machine never sees it half written. With `locked` the file
+// is a local waiting file, and the lock is made sure to be on the file its path names now,
+// so that a move (below) never takes it half way.
 std::string AppendRecord(const std::string& path, const std::string& header, const std::string& line, bool locked);
 
 // Moves the records of a local waiting file to the end of another file (as AppendRecord,

@@ -1,76 +1,46 @@
 #include "results/csv_line.h"
 
+#include <cstdint>
 #include <cstring>
+
+#include "content/utf8_text.h"
 
 namespace {
 
-// The Unicode character of a Windows-1252 byte 0x80..0x9F (0 where the code page has none).
-constexpr unsigned short High1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                         0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-// The length of a well-formed UTF-8 character at text[at], 0 when there is none.
-std::size_t Utf8Length(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = lead < 0x80                    ? 1
-                         : lead >= 0xC2 && lead <= 0xDF ? 2
-                         : lead >= 0xE0 && lead <= 0xEF ? 3
-                         : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                        : 0;
-    if (length == 0 || at + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((byte(at + k) & 0xC0) != 0x80) return 0;
-    if (length == 3) {
-        const unsigned code = (lead & 0x0Fu) << 12 | (byte(at + 1) & 0x3Fu) << 6;
-        if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)) return 0;  // over-long, or a surrogate
-    }
-    if (length == 4) {
-        const unsigned code = (lead & 0x07u) << 18 | (byte(at + 1) & 0x3Fu) << 12;
-        if (code < 0x10000 || code > 0x10FFFF) return 0;
-    }
-    return length;
+// A text a spreadsheet would take for a formula when the teacher opens the file: one that
+// starts with "=" or "@", or with "+" or "-" before anything but a number ("-5" stays a
+// number). Such a field is written after an apostrophe, which spreadsheets show as text and
+// SplitCsvLine takes off again; a text that itself starts with an apostrophe before one of
+// those signs gets one more, so every text reads back as it was written.
+bool ReadAsFormula(std::string_view text) {
+    if (text.empty()) return false;
+    if (text[0] == '\'') return ReadAsFormula(text.substr(1));
+    if (text[0] == '=' || text[0] == '@') return true;
+    if (text[0] != '+' && text[0] != '-') return false;
+    if (text.size() == 1) return false;
+    const char next = text[1];
+    return !(next >= '0' && next <= '9') && next != '.' && next != ',' && next != ' ';
 }
 
-void AppendCodePoint(std::string& out, unsigned code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | code >> 6);
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | code >> 12);
-        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+// The apostrophe ReadAsFormula put before a field, taken off.
+std::string_view WithoutFormulaGuard(std::string_view field) {
+    return field.size() > 1 && field[0] == '\'' && ReadAsFormula(field.substr(1)) ? field.substr(1) : field;
 }
 
 }  // namespace
 
 std::string CsvField(std::string_view text) {
     std::string clean;
-    clean.reserve(text.size());
+    clean.reserve(text.size() + 1);
+    if (ReadAsFormula(text)) clean += '\'';
     bool quote = false;
     for (std::size_t at = 0; at < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[at]);
-        const std::size_t length = Utf8Length(text, at);
-        if (length > 1) {
-            clean.append(text, at, length);
-            at += length;
-            continue;
-        }
-        ++at;
-        if (c == '\r' || c == '\n') {
-            clean += ' ';
-        } else if (c >= 0x80) {
-            // Not UTF-8: a byte of Windows-1252 text.
-            const unsigned code = c < 0xA0 ? High1252[c - 0x80] : c;
-            AppendCodePoint(clean, code ? code : '?');
-        } else {
-            if (c == ',' || c == '"' || c < 0x20 || c == 0x7F) quote = true;
-            clean += static_cast<char>(c);
-        }
+        std::uint32_t c = ReadCharacter(text.data(), text.size(), at);
+        if (c == '\r' || c == '\n') c = ' ';
+        // The five bytes Windows-1252 leaves unused are no characters a teacher could read.
+        if (c >= 0x80 && c < 0xA0) c = '?';
+        if (c == ',' || c == '"' || c < 0x20 || c == 0x7F) quote = true;
+        AppendUtf8(clean, c);
     }
     if (!quote) return clean;
     std::string quoted = "\"";
@@ -101,10 +71,10 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string_view>& fields, 
             const void* comma = std::memchr(line.data() + at, ',', line.size() - at);
             if (!comma) break;
             const auto end = static_cast<std::size_t>(static_cast<const char*>(comma) - line.data());
-            fields.push_back(line.substr(at, end - at));
+            fields.push_back(WithoutFormulaGuard(line.substr(at, end - at)));
             at = end + 1;
         }
-        fields.push_back(line.substr(at));
+        fields.push_back(WithoutFormulaGuard(line.substr(at)));
         return true;
     }
     scratch.clear();
@@ -126,7 +96,7 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string_view>& fields, 
                 }
                 break;
             }
-            fields.emplace_back(scratch.data() + start, scratch.size() - start);
+            fields.push_back(WithoutFormulaGuard({scratch.data() + start, scratch.size() - start}));
             if (at == line.size()) return true;
             if (line[at] != ',') return false;  // text after the closing quote
             ++at;
@@ -136,7 +106,7 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string_view>& fields, 
                 comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - line.data()) : line.size();
             const std::string_view field = line.substr(at, end - at);
             if (field.find('"') != std::string_view::npos) return false;  // a stray quote
-            fields.push_back(field);
+            fields.push_back(WithoutFormulaGuard(field));
             if (!comma) return true;
             at = end + 1;
         }

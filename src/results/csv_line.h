@@ -8,12 +8,15 @@
 #include <vector>
 
 // The field as it goes into a line: valid UTF-8 (bytes that are not, as in files written before
-// the game spoke UTF-8, are read as Windows-1252), line breaks turned into spaces, quoted when needed.
+// the game spoke UTF-8, are read as Windows-1252), line breaks turned into spaces, quoted when
+// needed, and after an apostrophe when a spreadsheet would take it for a formula (a name typed
+// as "=HYPERLINK(…)" stays a name when the teacher opens the file).
 std::string CsvField(std::string_view text);
 // The fields as one line, with its CR LF.
 std::string CsvLine(const std::vector<std::string>& fields);
 
-// Splits one line (its line end already taken off) into its fields. Unquoted fields are views
+// Splits one line (its line end already taken off) into its fields, each as it was before
+// CsvField (the apostrophe before a formula-like text taken off). Unquoted fields are views
 // into `line`; quoted ones are unescaped into `scratch`, which must not change while the views
 // are used. False when the line is not a whole record: a quote left open (a torn line) or
 // text after a closing quote.

@@ -66,6 +66,18 @@ for pair in maths:Maths science:Science geography:Geography; do
   grep -qx "Icon=quillbrook" "$launcher" || fail "$launcher has no icon"
 done
 
+# The maths pack in every language lies beside the English one, with no launcher of its own: the
+# Maths launcher plays the maths of the desktop's language and carries its name in each.
+for pair in de:Mathematik el:Μαθηματικά es:Matemáticas fr:Mathématiques it:Matematica nl:Rekenen \
+            pl:Matematyka pt:Matemática ru:Математика uk:Математика; do
+  code=${pair%%:*}; name=${pair#*:}
+  grep -q "^Language=$code.$" "$DATA/subjects/maths-$code/QBA.ini" || fail "no maths pack in $code, or not marked $code"
+  [ -e "$PREFIX/share/applications/quillbrook-maths-$code.desktop" ] && fail "maths-$code has a launcher of its own"
+  grep -qx "Name\[$code\]=Quillbrook Rizizer: $name" "$PREFIX/share/applications/quillbrook-maths.desktop" ||
+    fail "the Maths launcher has no name in $code"
+done
+[ "$(ls "$PREFIX"/share/applications/quillbrook-*.desktop | grep -vc teacher)" = 3 ] || fail "not one launcher per subject"
+
 # The teacher's tools have a launcher of their own, starting the installed program.
 launcher="$PREFIX/share/applications/quillbrook-teacher.desktop"
 [ -f "$launcher" ] || fail "no launcher for the teacher's tools"
@@ -104,8 +116,9 @@ grep -qx "Exec=$PREFIX/games/quillbrook history" "$launcher" || { cat "$launcher
 grep -qx "Name=Quillbrook Rizizer: History" "$launcher" || fail "the pack's launcher has the wrong name"
 
 "$TOOL" list > "$WORK/list.txt" 2>&1 || fail "list failed"
-grep -qE "^history +History +yours$" "$WORK/list.txt" || { cat "$WORK/list.txt"; fail "list misses the teacher's pack"; }
-grep -qE "^geography +Geography +installed with the game$" "$WORK/list.txt" || { cat "$WORK/list.txt"; fail "list misses the game's packs"; }
+grep -qE "^history +History +- +yours$" "$WORK/list.txt" || { cat "$WORK/list.txt"; fail "list misses the teacher's pack"; }
+grep -qE "^geography +Geography +en +installed with the game$" "$WORK/list.txt" || { cat "$WORK/list.txt"; fail "list misses the game's packs"; }
+grep -qE "^maths-el +Μαθηματικά +el +installed with the game$" "$WORK/list.txt" || { cat "$WORK/list.txt"; fail "list misses a pack's language"; }
 
 # A spreadsheet goes in the same way, built first; one with a short row is refused at its row.
 "$TOOL" install "$SHEETS/short_row.ods" > "$WORK/out.txt" 2>&1 && fail "a spreadsheet with errors was installed"
@@ -113,7 +126,7 @@ grep -q 'short_row.ods: sheet "Sums", row 3: error: ' "$WORK/out.txt" || { cat "
 "$TOOL" install "$SHEETS/capitals.xlsx" --name capitals > "$WORK/out.txt" 2>&1 || { cat "$WORK/out.txt"; fail "the spreadsheet was not installed"; }
 grep -q 'capitals.xlsx: sheet "Questions": warning: only 8 questions' "$WORK/out.txt" || { cat "$WORK/out.txt"; fail "the spreadsheet's warning is missing"; }
 [ -f "$XDG_DATA_HOME/quillbrook/subjects/capitals/revis05.png" ] || fail "the spreadsheet's pack was not copied"
-"$TOOL" list | grep -qE "^capitals +Capitals of Europe +yours$" || fail "list misses the spreadsheet's pack"
+"$TOOL" list | grep -qE "^capitals +Capitals of Europe +- +yours$" || fail "list misses the spreadsheet's pack"
 "$TOOL" remove capitals > /dev/null 2>&1 || fail "the spreadsheet's pack could not be removed"
 
 "$TOOL" remove science > "$WORK/out.txt" 2>&1 && fail "a pack of the game was removed"

@@ -146,7 +146,9 @@ TEST(PackBuild, FaultySourcesAreReportedWithTheirLine) {
          "from 1 to 9"},
         {"pack.txt", "name: Birds\nlives: three\ntip1: a\ntip2: b\ntip3: c\ntip4: d\ntip5: e\n", "pack.txt", 2,
          "from 1 to 9"},
-        {"pack.txt", "name: Birds\n\n# no tip 5\ntip1: a\ntip2: b\ntip3: c\ntip4: d\n", "pack.txt", 0, "\"tip5:\""},
+        // A left-out tip is no fault: the build gives the game's own (see pack_language_test).
+        {"pack.txt", "name: Birds\n\n# in Polish\nlanguage: Polski\ntip1: a\ntip2: b\ntip3: c\ntip4: d\n", "pack.txt", 4,
+         "language must be a code such as"},
         {"pack.txt", "lives: 3\ntip1: a\ntip2: b\ntip3: c\ntip4: d\ntip5: e\n", "pack.txt", 0, "\"name:\""},
         {"pack.txt", "name: Birds\ntip1: 1 + 1 = 2\ntip2: b\ntip3: c\ntip4: d\ntip5: e\n", "pack.txt", 2,
          "cannot hold \"=\""},

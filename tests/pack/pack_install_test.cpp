@@ -72,8 +72,11 @@ TEST_F(PackInstall, ACheckedPackGoesInWithItsLauncherAndComesOutAgain) {
 
     r = ListPacks(places);
     EXPECT_EQ(r.Status, 0);
-    EXPECT_NE(r.Out.find("history          History and Kings            yours"), std::string::npos) << r.Out;
-    EXPECT_NE(r.Out.find("science          Science                      installed with the game"), std::string::npos);
+    // The language: not given in the teacher's copy, English for the game's own packs built
+    // before their QBA.ini recorded it.
+    EXPECT_NE(r.Out.find("history          History and Kings            -   yours\n"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("science          Science                      en  installed with the game\n"),
+              std::string::npos) << r.Out;
 
     r = RemovePack(places, "history");
     EXPECT_EQ(r.Status, 0) << r.Err;

@@ -29,8 +29,13 @@ TEST(RevisionLayout, SumsAndNumbersWithTheirUnitsStayOnOneLine) {
         {"A missing number? 7 + ? = 10 is the same as 10 - 7 = 3.", "7 + ? = 10"},
         {"Times and share: 3 × 4 = 12 and 12 ÷ 4 = 3 in the same family.", "12 ÷ 4 = 3"},
         {"With the real minus sign, 15 − 6 = 9 as well.", "15 − 6 = 9"},
+        {"In Polish schools: 3 · 8 = 24 and 24 : 8 = 3, a family of sums.", "3 · 8 = 24"},
+        {"In Polish schools: 3 · 8 = 24 and 24 : 8 = 3, a family of sums.", "24 : 8 = 3,"},
         {"Water freezes into ice at 0 °C and boils at 100 °C.", "100 °C."},
         {"Water freezes into ice at 0 °C and boils at 100 °C.", "0 °C"},
+        // Thousands written in groups, as many countries write them.
+        {"Nejvyšší hora Česka je Sněžka (1 603 m).", "(1 603 m)."},
+        {"Ein Stadion fasst 45 000 Menschen, eine Stadt 1 250 000.", "1 250 000."},
     };
     for (const Case& c : cases)
         for (double width = 40; width <= 332; width += 2) {

@@ -36,7 +36,7 @@ TEST(TeacherSubjects, YoursFirstThenTheGamesWithTheirLanguageAndQuestions) {
     fs::create_directories(root / "subjects/not-a-pack");
 
     const std::vector<TeacherSubject> list = ListSubjects(places);
-    ASSERT_EQ(list.size(), 5u);
+    ASSERT_EQ(list.size(), 15u);
     struct Expected {
         const char* Name;
         const char* Title;
@@ -49,6 +49,17 @@ TEST(TeacherSubjects, YoursFirstThenTheGamesWithTheirLanguageAndQuestions) {
         {"science", "Geography", "", 66, true, false},
         {"geography", "Geography", "English", 66, false, false},
         {"maths", "Maths", "English", 66, false, false},
+        // The maths in each language the game comes with, each named in its own language.
+        {"maths-de", "Mathematik", "German", 66, false, false},
+        {"maths-el", "Μαθηματικά", "Greek", 66, false, false},
+        {"maths-es", "Matemáticas", "Spanish", 66, false, false},
+        {"maths-fr", "Mathématiques", "French", 66, false, false},
+        {"maths-it", "Matematica", "Italian", 66, false, false},
+        {"maths-nl", "Rekenen", "Dutch", 66, false, false},
+        {"maths-pl", "Matematyka", "Polish", 66, false, false},
+        {"maths-pt", "Matemática", "Portuguese", 66, false, false},
+        {"maths-ru", "Математика", "Russian", 66, false, false},
+        {"maths-uk", "Математика", "Ukrainian", 66, false, false},
         {"science", "Science", "English", 67, false, true},
     };
     for (std::size_t i = 0; i < list.size(); ++i) {

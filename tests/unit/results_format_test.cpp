@@ -25,6 +25,16 @@ TEST(CsvFields, AreQuotedOnlyWhenTheyMustBeAndAlwaysValidUtf8) {
         {"\xE4\xB8\x80\xE4\xBA\x8C", "\xE4\xB8\x80\xE4\xBA\x8C"},
         {"cut \xE4\xB8", "cut \xC3\xA4\xC2\xB8"},  // a character cut short is read as Windows-1252
         {" Ann ", " Ann "},
+        // Texts a spreadsheet would run as formulas are written as text; numbers stay numbers.
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"-A1+1", "'-A1+1"},
+        {"+cmd", "'+cmd"},
+        {"-5", "-5"},
+        {"+ 3", "+ 3"},
+        {"-", "-"},
+        {"'=1", "''=1"},
+        {"'quoted'", "'quoted'"},
     };
     for (const auto& c : cases) EXPECT_EQ(CsvField(c.text), c.field) << c.text;
     EXPECT_EQ(CsvLine({"a", "b,c", ""}), "a,\"b,c\",\r\n");
@@ -32,7 +42,7 @@ TEST(CsvFields, AreQuotedOnlyWhenTheyMustBeAndAlwaysValidUtf8) {
 
 TEST(CsvFields, SplitBackIntoWhatWasWritten) {
     const std::vector<std::string> fields = {"", "plain", "with, comma", "\"quoted\"", " spaced ", "\xC3\xA9t\xC3\xA9",
-                                             ""};
+                                             "=1+1", "'=1", "-A1", "-5", "'", ""};
     std::string line = CsvLine(fields);
     line.resize(line.size() - 2);
     std::vector<std::string_view> split;

@@ -17,6 +17,7 @@
 #include "content/windows1252.h"
 #include "platform/fake/fake_native_window.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/asked_languages.h"
 #include "platform/files.h"
 #include "temp_folder.h"
 
@@ -215,10 +216,12 @@ protected:
         FakeSetProfileFolder(profile.path.string());
     }
     // One run of the game's start as far as the hub: the options window's script first.
-    bool Start(const std::vector<std::string>& arguments, const std::function<void()>& script) {
+    bool Start(const std::vector<std::string>& arguments, const std::function<void()>& script,
+               const std::vector<std::string>& languages = {}) {
         ShutDownGame();
         FakePlatformReset();
         ResetGameState();
+        SubjectLanguages = languages;
         FakeSetProfileFolder(profile.path.string());
         if (!ChooseSubject(arguments)) return false;
         script();
@@ -267,6 +270,100 @@ TEST_F(SubjectChooser, ListsEverySubjectAndPlaysTheOneChosen) {
     }));
     EXPECT_EQ(FakeSurfaceTitle(), "Quillbrook Rizizer - Maths");
     EXPECT_EQ(Prefs().size(), 12u);
+}
+
+// A subject in the language asked for is a pack named after it and the language.
+TEST_F(SubjectChoice, TheSubjectIsPlayedInTheLanguageAskedFor) {
+    WritePack(data, "subjects/maths-pl", "Matematyka", 4);
+    WritePack(data, "subjects/maths-ru", "Математика", 4);
+    data.Write("subjects/maths-uk/QBA.ini", Descriptor("Half"));   // no questions: not a pack
+    WritePack(data, "subjects/science-pl", "Przyroda", 6);
+    WritePack(user, "quillbrook/subjects/history-pl", "Historia", 8);
+    const std::string installed = data.Path("subjects/"), mine = user.Path("quillbrook/subjects/");
+    struct Case {
+        std::vector<std::string> languages, arguments;
+        std::string folder, translated;
+        const char* loaded;    // the options window's entry, by name
+        const char* standard;  // the entry played without an argument
+    };
+    const Case cases[] = {
+        {{"pl"}, {}, installed + "maths-pl/", "maths-pl", "maths-pl", "maths-pl"},
+        {{"ru", "pl"}, {}, installed + "maths-ru/", "maths-ru", "maths-ru", "maths-ru"},
+        {{"cs", "pl"}, {}, installed + "maths-pl/", "maths-pl", "maths-pl", "maths-pl"},  // no Czech maths
+        {{"en", "pl"}, {}, "", "", "maths", "maths"},       // English first: the subject as it is
+        {{}, {}, "", "", "maths", "maths"},
+        {{"uk"}, {}, "", "", "maths", "maths"},             // an incomplete pack is no translation
+        {{"pl"}, {"maths"}, installed + "maths-pl/", "maths-pl", "maths-pl", "maths"},
+        {{"pl"}, {"maths-ru"}, installed + "maths-ru/", "", "maths-ru", "maths"},
+        {{"pl"}, {"geography"}, installed + "geography/", "", "geography", "maths"},
+        {{"pl"}, {"science"}, mine + "science/", "", "science", "maths"},  // the user's own pack first
+        {{"pl"}, {"history"}, mine + "history-pl/", "history-pl", "history-pl", "maths"},
+        {{"pl"}, {elsewhere.Path("pack")}, elsewhere.Path("pack") + "/", "", nullptr, "maths"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.languages.empty() ? std::string("-") : c.languages[0]) + " " +
+                     (c.arguments.empty() ? std::string("(none)") : c.arguments[0]));
+        ResetGameState();
+        SubjectLanguages = c.languages;
+        ASSERT_TRUE(ChooseSubject(c.arguments));
+        EXPECT_EQ(SubjectFolder(), c.folder);
+        EXPECT_EQ(TranslatedSubject, c.translated);
+        ListSubjectEntries();
+        EXPECT_EQ(LoadedSubjectEntry, c.loaded ? FindSubjectEntry(c.loaded) : 0);
+        EXPECT_EQ(DefaultSubjectEntry, FindSubjectEntry(c.standard));
+    }
+}
+
+TEST(AskedLanguages, ReadAsGettextReadsTheEnvironment) {
+    struct Case {
+        const char *language, *all, *messages, *lang;
+        std::vector<std::string> codes;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, nullptr, {}},
+        {nullptr, nullptr, nullptr, "pl_PL.UTF-8", {"pl"}},
+        {nullptr, nullptr, "ru_RU.UTF-8", "pl_PL.UTF-8", {"ru"}},
+        {nullptr, "el_GR.UTF-8", "ru_RU.UTF-8", "pl_PL.UTF-8", {"el"}},
+        {nullptr, "", "", "de_DE", {"de"}},                          // empty is not set
+        {"uk:de", nullptr, nullptr, "fr_FR.UTF-8", {"uk", "de", "fr"}},
+        {"pl", nullptr, nullptr, "C", {"en"}},                       // the plain locale wins
+        {"pl", "POSIX", nullptr, "fr_FR.UTF-8", {"en"}},
+        {"pl", nullptr, nullptr, "C.UTF-8", {"pl"}},
+        {"::../x:Polish:pt_BR@euro", nullptr, nullptr, "", {"pt"}},   // only language codes
+        {"es", nullptr, nullptr, nullptr, {"es"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language ? c.language : "-") + " " + (c.all ? c.all : "-") + " " +
+                     (c.messages ? c.messages : "-") + " " + (c.lang ? c.lang : "-"));
+        ScopedEnv language("LANGUAGE", c.language), all("LC_ALL", c.all), messages("LC_MESSAGES", c.messages),
+            lang("LANG", c.lang);
+        EXPECT_EQ(LanguagesAskedFor(), c.codes);
+    }
+}
+
+// The subject in the desktop's language is the default: it plays, and a parent who picks the
+// English one has that remembered.
+TEST_F(SubjectChooser, TheDefaultSubjectIsTheOneInTheLanguageAskedFor) {
+    WritePack(data, "subjects/maths-pl", "Matematyka", 9);
+    ASSERT_TRUE(Start({}, [] { FakeClickControl(StartButton); }, {"pl"}));
+    EXPECT_EQ(Control(SubjectList).state, Entry("maths-pl"));
+    EXPECT_EQ(FakeSurfaceTitle(), "Quillbrook Rizizer - Matematyka");
+    EXPECT_EQ(QuestionCount, 9);
+    EXPECT_EQ(Prefs().size(), 12u);
+
+    ASSERT_TRUE(Start({}, [] {
+        FakeChooseEntry(SubjectList, 3);   // Maths, the English one
+        FakeClickControl(StartButton);
+    }, {"pl"}));
+    EXPECT_EQ(FakeSurfaceTitle(), "Quillbrook Rizizer - Maths");
+    EXPECT_EQ(Prefs().substr(12), "\nsubject=maths\n");
+    ASSERT_TRUE(Start({}, [] { FakeClickControl(StartButton); }, {"pl"}));
+    EXPECT_EQ(FakeSurfaceTitle(), "Quillbrook Rizizer - Maths");
+
+    // "maths" named on the command line is played in Polish too.
+    ASSERT_TRUE(Start({"maths"}, [] { FakeClickControl(StartButton); }, {"pl"}));
+    EXPECT_EQ(Control(SubjectList).state, Entry("maths-pl"));
+    EXPECT_EQ(FakeSurfaceTitle(), "Quillbrook Rizizer - Matematyka");
 }
 
 TEST_F(SubjectChooser, ARememberedSubjectThatIsGoneLeavesTheDefault) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "pack_pictures.h"
+#include "pack_tips.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ bool WritePackFiles(const PackSource& pack, const std::string& folder, std::vect
 void TellFromSource(PackDiagnostic& d, const PackSource& pack, const std::string& packFolder) {
     if (d.File == "QBA.ini") {
         d.File = "pack.txt";
-        d.Line = d.Line >= 1 && d.Line <= 8 ? pack.SettingLine[d.Line] : 0;
+        d.Line = d.Line >= 1 && d.Line <= 9 ? pack.SettingLine[d.Line] : 0;
     } else if (d.File == "q.dat") {
         d.File = "questions.txt";
     } else if (d.File.size() == 11 && d.File.rfind("revis0", 0) == 0) {
@@ -77,7 +78,8 @@ int FileRank(const std::string& file) {
 }  // namespace
 
 std::vector<PackDiagnostic> BuildCheckedPack(const std::string& sourceFolder, const std::string& packFolder,
-                                             const std::string& fontPath, bool& built) {
+                                             const std::string& fontPath, bool& built,
+                                             const std::string& catalogueFolder) {
     built = false;
     PackSource pack;
     std::vector<SourceProblem> problems;
@@ -86,17 +88,22 @@ std::vector<PackDiagnostic> BuildCheckedPack(const std::string& sourceFolder, co
         for (const SourceProblem& p : problems) found.push_back({p.File, p.Line, true, p.Message});
         return found;
     }
-    return BuildCheckedPackSource(pack, packFolder, fontPath, built);
+    return BuildCheckedPackSource(pack, packFolder, fontPath, built, catalogueFolder);
 }
 
-std::vector<PackDiagnostic> BuildCheckedPackSource(const PackSource& pack, const std::string& packFolder,
-                                                   const std::string& fontPath, bool& built) {
+std::vector<PackDiagnostic> BuildCheckedPackSource(const PackSource& source, const std::string& packFolder,
+                                                   const std::string& fontPath, bool& built,
+                                                   const std::string& catalogueFolder) {
     built = false;
     std::vector<PackDiagnostic> found;
     auto addProblems = [&](const std::vector<SourceProblem>& problems) {
         for (const SourceProblem& p : problems) found.push_back({p.File, p.Line, true, p.Message});
     };
     std::vector<SourceProblem> problems;
+    // A tip the pack leaves out is the game's own, in the pack's language.
+    PackSource pack = source;
+    const std::string tips = FillMissingTips(pack, catalogueFolder.empty() ? FindGameCatalogues() : catalogueFolder);
+    if (!tips.empty()) found.push_back({"pack.txt", 0, false, tips});
 
     // The pack is built beside its folder and checked there, so a faulty build never
     // replaces a good pack.

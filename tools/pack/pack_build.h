@@ -11,14 +11,18 @@
 // comes from (a built picture's problems with the built file's path). The pack's files are
 // written beside the folder first and replace those in packFolder only when no error was
 // found; built tells whether they did. fontPath "" looks for Helv20.tf beside packFolder; without
-// a font the checks that measure text are left out, with a warning.
+// a font the checks that measure text are left out, with a warning. The tips the pack leaves
+// out are the game's own, in the pack's language, from the catalogues in catalogueFolder (""
+// looks for the game's own).
 std::vector<PackDiagnostic> BuildCheckedPack(const std::string& sourceFolder, const std::string& packFolder,
-                                             const std::string& fontPath, bool& built);
+                                             const std::string& fontPath, bool& built,
+                                             const std::string& catalogueFolder = "");
 // The same for a pack already read into memory: from its source folder, or made from a
 // spreadsheet. Its problems are told in the source files' terms (pack.txt, questions.txt,
 // revisionN.txt), as if it had been read from a folder.
 std::vector<PackDiagnostic> BuildCheckedPackSource(const PackSource& pack, const std::string& packFolder,
-                                                   const std::string& fontPath, bool& built);
+                                                   const std::string& fontPath, bool& built,
+                                                   const std::string& catalogueFolder = "");
 // The same with the errors only, as source problems. Returns true when the pack was built.
 bool BuildPack(const std::string& sourceFolder, const std::string& packFolder, std::vector<SourceProblem>& problems);
 // The build command: prints every problem as "file:line: error: message" on stderr and

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/screen.h"
+#include "content/pack_language.h"
 #include "content/subject_descriptor.h"
 #include "content/windows1252.h"
 #include "pack_check.h"
@@ -71,6 +72,13 @@ std::string DesktopString(const std::string& text) {
         else out += c;
     }
     return out;
+}
+
+// The text followed by spaces to fill width columns; a UTF-8 character takes one column.
+std::string Column(const std::string& text, std::size_t width) {
+    std::size_t characters = 0;
+    for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return text + std::string(characters < width ? width - characters : 0, ' ') + ' ';
 }
 
 std::string FirstExisting(const std::vector<std::string>& candidates) {
@@ -227,21 +235,22 @@ PackToolResult InstallPack(const PackPlaces& places, const std::string& packFold
 
 PackToolResult ListPacks(const PackPlaces& places) {
     PackToolResult r;
-    auto show = [&](const std::string& folder, const char* where) {
+    // Name, subject, language ("-" when the pack does not say) and where the pack lies.
+    auto show = [&](const std::string& folder, bool cameWithGame) {
         int count = 0;
         if (folder.empty()) return count;
         for (const std::string& name : FolderNames(folder)) {
             if (!IsFile(folder + name + "/QBA.ini")) continue;
-            char line[512];
-            std::snprintf(line, sizeof line, "%-16s %-28s %s\n", name.c_str(), PackSubjectName(folder + name).c_str(),
-                          where);
-            r.Out += line;
+            const std::string language = PackLanguage(folder + name, cameWithGame);
+            r.Out += Column(name, 16) + Column(PackSubjectName(folder + name), 28) +
+                     Column(language.empty() ? "-" : language, 3) +
+                     (cameWithGame ? "installed with the game" : "yours") + "\n";
             ++count;
         }
         return count;
     };
-    if (show(places.UserPacks, "yours") == 0) r.Out += "(no packs of your own in " + places.UserPacks + ")\n";
-    show(places.InstalledPacks, "installed with the game");
+    if (show(places.UserPacks, false) == 0) r.Out += "(no packs of your own in " + places.UserPacks + ")\n";
+    show(places.InstalledPacks, true);
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "content/pack_language.h"
 #include "content/text_lines.h"
 #include "content/windows1252.h"
 
@@ -67,18 +68,6 @@ std::string FromWindows1252(const std::string& text) {
 
 }  // namespace
 
-bool IsLanguageCode(const std::string& code) {
-    // Two or three small letters, and perhaps a country in capitals: "en", "fr", "pt_BR".
-    std::size_t letters = 0;
-    while (letters < code.size() && code[letters] >= 'a' && code[letters] <= 'z') ++letters;
-    if (letters < 2 || letters > 3) return false;
-    if (letters == code.size()) return true;
-    if (code.size() != letters + 3 || (code[letters] != '_' && code[letters] != '-')) return false;
-    for (std::size_t i = letters + 1; i < code.size(); ++i)
-        if (code[i] < 'A' || code[i] > 'Z') return false;
-    return true;
-}
-
 RevisionSource ParseRevisionPage(const std::string& text, const std::string& fileName,
                                  std::vector<SourceProblem>& problems) {
     RevisionSource page;
@@ -130,7 +119,6 @@ void ParsePackSettings(const std::vector<unsigned char>& bytes, PackSource& pack
                        std::vector<SourceProblem>& problems) {
     pack.Settings = bytes;
     std::vector<std::string> lines = SourceLines(bytes);
-    bool tipSeen[6] = {};
     bool nameSeen = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         int number = static_cast<int>(i) + 1;
@@ -166,13 +154,14 @@ void ParsePackSettings(const std::vector<unsigned char>& bytes, PackSource& pack
                 problems.push_back({"pack.txt", number, "picture must be maths, science, geography or badge"});
         } else if (label == "language") {
             pack.Language = value;
+            pack.SettingLine[DescriptorLanguageLine] = number;
             if (!IsLanguageCode(value))
                 problems.push_back({"pack.txt", number, "language must be a code such as en, fr or pt_BR"});
         } else if (label.size() == 4 && label.rfind("tip", 0) == 0 && label[3] >= '1' && label[3] <= '5') {
             int n = label[3] - '0';
             pack.Tips[n] = value;
             pack.SettingLine[n + 3] = number;
-            tipSeen[n] = true;
+            pack.TipGiven[n] = true;
         } else {
             problems.push_back({"pack.txt", number, "unknown setting \"" + label + "\""});
         }
@@ -185,8 +174,6 @@ void ParsePackSettings(const std::vector<unsigned char>& bytes, PackSource& pack
         pack.Version = FromWindows1252(pack.Version);
         for (std::string& tip : pack.Tips) tip = FromWindows1252(tip);
     }
-    for (int n = 1; n <= 5; ++n)
-        if (!tipSeen[n]) problems.push_back({"pack.txt", 0, "the pack needs a \"tip" + std::to_string(n) + ":\" line"});
 }
 
 RevisionSource ReadRevisionPage(const std::vector<unsigned char>& bytes, const std::string& fileName,

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "content/pack_language.h"   // IsLanguageCode: what "language:" takes
+
 struct SourceProblem {
     std::string File;   // file name inside the source folder
     int Line = 0;       // from 1; 0 for the file as a whole
@@ -36,16 +38,15 @@ struct PackSource {
     std::string Picture = "badge";   // maths, science, geography or badge
     std::string Language;            // "language:", a code such as "fr"; "" when not given
     std::string Tips[6];             // 1..5
+    bool TipGiven[6] = {};           // 1..5: pack.txt has the tip's line (the build fills the others)
     std::vector<unsigned char> Settings;    // pack.txt as written
     // The line of pack.txt that gives each line of the game's QBA.ini (1 name, 2 version,
-    // 3 lives, 4..8 the tips); 0 where a default is used.
-    int SettingLine[9] = {};
+    // 3 lives, 4..8 the tips, 9 the language); 0 where a default is used.
+    int SettingLine[10] = {};
     std::vector<unsigned char> Questions;   // questions.txt as written
     RevisionSource Pages[6];         // 1..5
 };
 
-// A language code as "language:" takes it: "en", "fr", "pt_BR" (or "pt-BR").
-bool IsLanguageCode(const std::string& code);
 // Reads a source folder. Problems that keep the pack from being built are added to problems.
 bool ReadPackSource(const std::string& folder, PackSource& pack, std::vector<SourceProblem>& problems);
 // Reads the settings of pack.txt's bytes into pack (the readers of ReadPackSource, one file each).

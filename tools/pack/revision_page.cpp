@@ -29,14 +29,17 @@ constexpr Ink CellShade = {0.88, 0.92, 0.99};
 void SetInk(cairo_t* cr, Ink ink) { cairo_set_source_rgb(cr, ink.r, ink.g, ink.b); }
 
 // Spaces a page never breaks at: those around the signs of a sum ("46 + 30 = 76" stays on one
-// line) and the one between a number and its unit ("100 °C"). Pango keeps a no-break space
+// line), the one between a number and its unit ("100 °C") and those between a number's
+// thousands ("1 603 m"). Pango keeps a no-break space
 // (U+00A0) together with its neighbours; a word joiner (U+2060, drawn as nothing) on both sides
 // of the sign keeps Pango from breaking after a "-", which it otherwise treats as a hyphen.
 const char* const NoBreakSpace = "\xC2\xA0";
 const char* const WordJoiner = "\xE2\x81\xA0";
 
 bool IsSign(const std::string& word) {
-    for (const char* sign : {"+", "-", "\xE2\x88\x92" /* − */, "\xC3\x97" /* × */, "\xC3\xB7" /* ÷ */, "="})
+    // "·" and ":" are times and sharing as many countries' schools write them.
+    for (const char* sign : {"+", "-", "\xE2\x88\x92" /* − */, "\xC3\x97" /* × */, "\xC2\xB7" /* · */,
+                             "\xC3\xB7" /* ÷ */, ":", "="})
         if (word == sign) return true;
     return false;
 }
@@ -57,6 +60,20 @@ bool IsUnit(const std::string& word) {
     return false;
 }
 
+// The groups of a number written with spaces between its thousands ("1 603", "45 000"): a group
+// of one to three digits (after a bracket or sign) followed by groups of exactly three digits.
+bool IsLeadingGroup(const std::string& word) {
+    const std::size_t digits = word.find_first_of("0123456789");
+    if (digits == std::string::npos || digits > 1 || word.size() - digits > 3) return false;
+    return word.find_first_not_of("0123456789", digits) == std::string::npos;
+}
+
+bool IsThousandsGroup(const std::string& word) {
+    if (word.size() < 3 || word.find_first_not_of("0123456789") < 3) return false;
+    // What follows the three digits is the number's end: punctuation, a decimal part, a unit sign.
+    return word.size() == 3 || std::string(".,;:!?)%").find(word[3]) != std::string::npos;
+}
+
 std::string KeepSumsTogether(const std::string& text) {
     std::vector<std::string> words;
     std::size_t start = 0;
@@ -68,6 +85,12 @@ std::string KeepSumsTogether(const std::string& text) {
     }
     // A sign belongs to a sum when a number stands beside it.
     std::vector<bool> sign(words.size(), false);
+    // A thousands group continues the number before it only when that is a group too.
+    std::vector<bool> group(words.size(), false);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        group[i] = i == 0 ? false
+                          : IsThousandsGroup(words[i]) && (IsLeadingGroup(words[i - 1]) ||
+                                                           (group[i - 1] && words[i - 1].size() == 3));
     for (std::size_t i = 0; i < words.size(); ++i)
         sign[i] = IsSign(words[i]) && ((i > 0 && IsNumberWord(words[i - 1])) ||
                                        (i + 1 < words.size() && IsNumberWord(words[i + 1])));
@@ -76,7 +99,7 @@ std::string KeepSumsTogether(const std::string& text) {
         if (i > 0) {
             const std::string &before = words[i - 1], &word = words[i];
             bool joined = (sign[i - 1] && IsNumberWord(word)) || (sign[i] && IsNumberWord(before)) ||
-                          (IsNumberWord(before) && IsUnit(word));
+                          (IsNumberWord(before) && IsUnit(word)) || group[i];
             out += joined ? NoBreakSpace : " ";
         }
         out += sign[i] ? WordJoiner + words[i] + WordJoiner : words[i];

@@ -8,26 +8,14 @@
 #include <filesystem>
 #include <sstream>
 
+#include "content/game_tips.h"
 #include "pack_build.h"
 #include "pack_pictures.h"
+#include "pack_tips.h"
 #include "spreadsheet_colours.h"
 #include "tool_text.h"
 
 namespace {
-
-// The tips the game's own packs give: how to play each game, whatever the subject.
-const char* const GameTips[6] = {
-    "",
-    N_("Move the mouse left and right to walk. Click to jump. Touch the gem of your answer's colour. Keep away "
-       "from the zombie and the bat!"),
-    N_("Move the mouse to turn the rocket. Click to fire at the gem of your answer's colour. Shoot the rocks "
-       "before they hit you!"),
-    N_("Move the mouse to drive. Hold the button to fly with the jet pack. Touch your answer's gem with the "
-       "robot's head. Avoid the bomb!"),
-    N_("Move the mouse to steer the boat. Hold the button to go faster. Sail into the ring with your answer's "
-       "colour. Avoid the bomb!"),
-    N_("Move the magic wand with the mouse. Click the coffin of your answer's colour to open it!"),
-};
 
 // The words a header row is made of, in the languages of the game's schools; a header cell
 // holds nothing else ("Wrong answer 2", "Réponse juste"), so a question is never taken for one.
@@ -421,7 +409,13 @@ bool MakeSpreadsheetPack(const Workbook& book, const std::string& fileName, cons
     std::ostringstream settings;
     settings << "name: " << subject << "\n" << "lives: 3\n" << "picture: badge\n";
     if (!language.empty()) settings << "language: " << language << "\n";
-    for (int n = 1; n <= 5; ++n) settings << "tip" << n << ": " << _(GameTips[n]) << "\n";
+    // The game's own tips, in the sheet's language when the game speaks it, else in the teacher's.
+    const std::string catalogues = language.empty() ? std::string() : FindGameCatalogues();
+    for (int n = 1; n <= 5; ++n) {
+        std::string tip = language.empty() ? std::string() : GameTipIn(n, language, catalogues);
+        if (tip.empty()) tip = _(GameTips[n]);
+        settings << "tip" << n << ": " << tip << "\n";
+    }
     const std::string settingsText = settings.str();
     std::vector<SourceProblem> settingProblems;
     ParsePackSettings(std::vector<unsigned char>(settingsText.begin(), settingsText.end()), pack.Source, settingProblems);

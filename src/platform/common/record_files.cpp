@@ -1,6 +1,8 @@
 // The results book's files on a POSIX file system. Records are appended with O_APPEND, one
-// record a write(), which the kernel keeps whole against other writers of the same file on
-// this machine; each machine and user has files of its own, so a shared folder needs no locks.
+// record a write(); each machine and user has files of its own, so machines never share a
+// file. The same user playing twice on one machine does: there each append holds the file's
+// lock from the check of its last line to its write, since a reader may see another game's
+// record half written (a record crossing a page boundary) and take it for a torn line.
 // Files are opened for each record and closed after it: a folder that is deleted, remounted or
 // replaced while the game runs is found again (or found missing) by the next record, never
 // written through a descriptor of a file that is gone.
@@ -130,6 +132,13 @@ int OpenLocked(const std::string& path, int how, bool create, bool& readable, st
     return -1;
 }
 
+// Takes a file's lock for one append. A file system without locks (some network shares)
+// writes without it: games of different users and machines never share a file anyway.
+std::string LockForAppending(int fd) {
+    if (Lock(fd, LOCK_EX) == 0 || errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) return std::string();
+    return Reason(errno);
+}
+
 std::string FinishAppend(OpenFile& file) {
     if (fdatasync(file.fd) != 0 && errno != EINVAL) return Reason(errno);  // EINVAL: a file system without it
     return file.Close();
@@ -141,8 +150,9 @@ std::string AppendRecord(const std::string& path, const std::string& header, con
     OpenFile file;
     std::string error;
     bool readable = true;
-    file.fd = locked ? OpenLocked(path, LOCK_SH, true, readable, error) : OpenForAppending(path, readable);
+    file.fd = locked ? OpenLocked(path, LOCK_EX, true, readable, error) : OpenForAppending(path, readable);
     if (file.fd < 0) return error.empty() ? Reason(errno) : error;
+    if (!locked && !(error = LockForAppending(file.fd)).empty()) return error;
     std::string bytes = Lead(file.fd, readable, header, error);
     if (!error.empty()) return error;
     bytes += line;
@@ -172,6 +182,8 @@ std::string MoveRecords(const std::string& waitingPath, const std::string& toPat
     OpenFile to;
     to.fd = OpenForAppending(toPath, readable);
     if (to.fd < 0) return Reason(errno);
+    error = LockForAppending(to.fd);
+    if (!error.empty()) return error;
     std::string lead = Lead(to.fd, readable, header, error);
     if (!error.empty()) return error;
     // Whole lines only: a torn last line of the waiting file is left behind with it.
