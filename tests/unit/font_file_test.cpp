@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "unit/code_points.h"
+
 namespace {
 
 const unsigned char Signature[8] = {0x54, 0x83, 0x7C, 0x31, 0x2E, 0x30, 0x30, 0x7C};
@@ -49,20 +51,6 @@ std::set<int> OldCodePage() {
         if (c != 0) codes.insert(c);
     for (int c = 0xA0; c <= 0xFF; ++c) codes.insert(c);
     return codes;
-}
-
-// Code points of a UTF-8 text.
-std::vector<int> CodePoints(const std::string& utf8) {
-    std::vector<int> out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        int c = length == 1 ? lead : lead & (0xFF >> (length + 1));
-        for (int k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        out.push_back(c);
-        i += static_cast<std::size_t>(length);
-    }
-    return out;
 }
 
 // What schools write: the letters of each language with their own alphabet's extras, the

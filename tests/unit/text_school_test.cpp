@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/reset.h"
+#include "unit/code_points.h"
 #include "platform/fake/fake_platform.h"
 #include "render/font.h"
 #include "render/text.h"
@@ -18,20 +19,6 @@ namespace {
 
 // The question panel's blackboard: text from (32, 548), 320 wide, at scale 1.2.
 constexpr float BoardX = 32, BoardY = 548, BoardWidth = 320, BoardScale = 1.2f;
-
-// Code points of UTF-8 text, read here on their own so the test does not lean on the game's reader.
-std::vector<int> CodePoints(const std::string& utf8) {
-    std::vector<int> out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        int c = length == 1 ? lead : lead & (0xFF >> (length + 1));
-        for (int k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        out.push_back(c);
-        i += static_cast<std::size_t>(length);
-    }
-    return out;
-}
 
 struct DrawnCharacter {
     int code;            // ' ' for any blank

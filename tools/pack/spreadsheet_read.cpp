@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "content/utf8_text.h"
 #include "content/windows1252.h"
 #include "spreadsheet_parts.h"
 #include "tool_text.h"
@@ -66,24 +67,6 @@ bool ReadRegularFile(const std::string& path, std::vector<unsigned char>& bytes,
     }
     close(fd);
     return ok;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 std::string Utf16AsUtf8(const std::vector<unsigned char>& bytes, bool littleEndian) {

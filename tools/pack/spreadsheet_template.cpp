@@ -187,6 +187,16 @@ struct ZipWriter {
     }
 };
 
+// Moves a file written beside `path` into its place, so a failure never leaves half a spreadsheet.
+bool MoveIntoPlace(const std::string& temporary, const std::string& path, std::string& problem) {
+    std::error_code failed;
+    std::filesystem::rename(temporary, path, failed);
+    if (!failed) return true;
+    std::remove(temporary.c_str());
+    problem = Format(_("%s cannot be written"), path.c_str());
+    return false;
+}
+
 // firstStored: the first part is stored unpacked (an .ods file's mimetype).
 bool WriteZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& parts, bool firstStored,
               std::string& problem) {
@@ -206,14 +216,7 @@ bool WriteZip(const std::string& path, const std::vector<std::pair<std::string, 
         problem = Format(_("%s cannot be written"), path.c_str());
         return false;
     }
-    std::error_code failed;
-    std::filesystem::rename(temporary, path, failed);
-    if (failed) {
-        std::remove(temporary.c_str());
-        problem = Format(_("%s cannot be written"), path.c_str());
-        return false;
-    }
-    return true;
+    return MoveIntoPlace(temporary, path, problem);
 }
 
 std::string CsvField(const std::string& text) {
@@ -287,14 +290,7 @@ bool WriteSpreadsheet(const std::string& path, TemplateKind kind, const std::vec
                 return false;
             }
         }
-        std::error_code failed;
-        std::filesystem::rename(temporary, path, failed);
-        if (failed) {
-            std::remove(temporary.c_str());
-            problem = Format(_("%s cannot be written"), path.c_str());
-            return false;
-        }
-        return true;
+        return MoveIntoPlace(temporary, path, problem);
     }
     std::vector<std::pair<std::string, std::string>> parts;
     if (kind == TemplateKind::Ods) {
