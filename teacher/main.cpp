@@ -9,16 +9,12 @@
 #include <cstring>
 #include <string>
 
-#include "platform/files.h"
 #include "subjects_page.h"
 #include "teacher_window.h"
 #include "tool_text.h"
 
 #ifndef QB_VERSION
 #define QB_VERSION "unknown"
-#endif
-#ifndef QB_LOCALE_FROM_PROGRAM
-#define QB_LOCALE_FROM_PROGRAM "../share/locale"
 #endif
 
 namespace {
@@ -34,11 +30,8 @@ gboolean AddFromCommandLine(gpointer) {
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
-    // The catalogues lie beside the installed program, as the game's do.
-    const std::string locale = ProgramFolder() + QB_LOCALE_FROM_PROGRAM;
-    bindtextdomain("quillbrook", locale.c_str());
-    bind_textdomain_codeset("quillbrook", "UTF-8");
-    textdomain("quillbrook");
+    // The catalogues lie where the game's do, and the language is the one the game would speak.
+    StartToolText();
 
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::printf("%s", _("usage: quillbrook-teacher [FILE]\n"
@@ -53,6 +46,7 @@ int main(int argc, char** argv) {
     }
     // The name the desktop matches with the launcher's icon.
     g_set_prgname("quillbrook-teacher");
+    gtk_disable_setlocale();   // the locale is set above; GTK would undo the messages' one
     if (!gtk_init_check(&argc, &argv)) {
         std::fprintf(stderr, "%s\n", _("quillbrook-teacher: there is no display to open the window on."));
         return 1;

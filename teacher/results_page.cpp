@@ -100,8 +100,13 @@ void AddColumn(GtkTreeView* view, const std::string& title, int column, bool num
     GtkTreeViewColumn* col = gtk_tree_view_column_new_with_attributes(title.c_str(), cell, "text", column, nullptr);
     gtk_tree_view_column_set_resizable(col, TRUE);
     if (fixed) {
+        // Never narrower than its heading, which is longer in some languages than in English.
+        PangoLayout* heading = gtk_widget_create_pango_layout(GTK_WIDGET(view), title.c_str());
+        int headingWidth = 0;
+        pango_layout_get_pixel_size(heading, &headingWidth, nullptr);
+        g_object_unref(heading);
         gtk_tree_view_column_set_sizing(col, GTK_TREE_VIEW_COLUMN_FIXED);
-        gtk_tree_view_column_set_fixed_width(col, width);
+        gtk_tree_view_column_set_fixed_width(col, std::max(width, headingWidth + 16));
     }
     gtk_tree_view_append_column(view, col);
 }
@@ -194,7 +199,9 @@ void ShowRounds(Page& page) {
 
     gtk_label_set_text(
         GTK_LABEL(page.countLabel),
-        Format(page.shown.size() == 1 ? _("%s round") : _("%s rounds"), {std::to_string(page.shown.size())}).c_str());
+        Format(ngettext("%s round", "%s rounds", static_cast<unsigned long>(page.shown.size())),
+               {std::to_string(page.shown.size())})
+            .c_str());
     ShowMostMissed(page);
     if (!page.shown.empty()) {
         GtkTreePath* first = gtk_tree_path_new_first();
@@ -239,9 +246,13 @@ void ShowFolder(Page& page) {
     std::vector<std::string> lines;
     const WaitingRecords waiting = ReadWaitingRecords();
     if (waiting.Records > 0) {
-        lines.push_back(Format(_("%s records made on this computer could not reach the results folder and wait in %s. "
-                                 "They are shown here, and the game moves them into the results folder as soon as it "
-                                 "can write there."),
+        lines.push_back(Format(ngettext("%s record made on this computer could not reach the results folder and "
+                                        "waits in %s. It is shown here, and the game moves it into the results "
+                                        "folder as soon as it can write there.",
+                                        "%s records made on this computer could not reach the results folder and "
+                                        "wait in %s. They are shown here, and the game moves them into the results "
+                                        "folder as soon as it can write there.",
+                                        static_cast<unsigned long>(waiting.Records)),
                                {std::to_string(waiting.Records), WaitingResultsFolder()}));
         for (const std::string& note : waiting.Notes) lines.push_back(Format(_("Since %s"), {note}));
     }
@@ -254,7 +265,9 @@ void ShowFolder(Page& page) {
     const ResultsData& data = page.model.Data();
     for (const std::string& problem : data.Problems) lines.push_back(Format(_("Could not read %s"), {problem}));
     if (data.LinesSkipped > 0)
-        lines.push_back(Format(_("%s damaged lines were left out (a computer switched off while writing, say)."),
+        lines.push_back(Format(ngettext("%s damaged line was left out (a computer switched off while writing, say).",
+                                        "%s damaged lines were left out (a computer switched off while writing, say).",
+                                        static_cast<unsigned long>(data.LinesSkipped)),
                                {std::to_string(data.LinesSkipped)}));
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;

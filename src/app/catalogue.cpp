@@ -4,6 +4,7 @@
 #include "app/rounding.h"
 #include "app/screen.h"
 #include "app/sound_control.h"
+#include "language/language.h"
 #include "platform/pictures.h"
 #include "platform/sound.h"
 #include "platform/video.h"
@@ -173,6 +174,22 @@ void RowSize(const Row& row, int& width, int& height) {
     }
 }
 
+// The pictures that carry words. The forge letters each of them again for every language, into
+// a folder of the language's own beside the English one; the game loads the picture of the
+// language in use and falls back to the English one.
+bool IsLettered(const std::string& path) {
+    static const char* const files[] = {
+        "graph\\blackboard.png", "graph\\wrong.png", "graph\\correct.png", "graph\\oops.png",
+        "graph\\HUD_opt2.png", "graph\\name.png", "graph\\results_aa.png", "graph\\results_a.png",
+        "graph\\results_b.png", "graph\\results_c.png", "graph\\results_f.png", "graph\\exit.png",
+        "graph\\game1.png", "graph\\game2.png", "graph\\game3.png", "graph\\game4.png",
+        "graph\\game5.png", "graph\\game6.png",
+    };
+    for (const char* file : files)
+        if (path == file) return true;
+    return false;
+}
+
 std::string RowFile(const Row& row, int index) {
     if (row.count == 0) return row.file;
     return std::string(row.file) + std::to_string(row.firstNumber + index) + ".png";
@@ -187,7 +204,8 @@ std::vector<CatalogueFile> CatalogueFiles() {
         RowSize(row, width, height);
         const int count = row.count == 0 ? 1 : row.count;
         for (int i = 0; i < count; ++i)
-            files.push_back({RowFile(row, i), row.mode, width, height, row.sizing == Sizing::Mirror});
+            files.push_back({RowFile(row, i), row.mode, width, height, row.sizing == Sizing::Mirror,
+                             IsLettered(RowFile(row, i))});
     }
     return files;
 }
@@ -219,7 +237,8 @@ void LoadPictures() {
         RowSize(row, width, height);
         const int count = row.count == 0 ? 1 : row.count;
         for (int i = 0; i < count; ++i) {
-            const int quad = LoadQuad(RowFile(row, i), row.mode);
+            const std::string file = RowFile(row, i);
+            const int quad = LoadQuad(IsLettered(file) ? LetteredPicture(file) : file, row.mode);
             row.slots[i] = quad;
             if (row.sizing == Sizing::Mirror) MirrorQuad(quad, static_cast<float>(row.size), 0);
             else if (width > 0) SizeQuad(quad, width, height);

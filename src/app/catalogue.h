@@ -29,6 +29,7 @@ struct CatalogueFile {
     int mode;           // 4 or 12
     int width, height;  // drawn size after loading; 0 x 0 = the picture's own size
     bool mirrored;      // an animation frame shaped square by MirrorQuad; games draw it at other sizes too
+    bool lettered;      // carries words: each language has its own, "graph\<ll>\correct.png"
 };
 
 // The whole picture table, expanded for the current surface size (numbered series

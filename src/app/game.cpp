@@ -15,14 +15,17 @@
 #include "content/question_bank.h"
 #include "content/subject_descriptor.h"
 #include "games/particles.h"
+#include "language/fill_in.h"
+#include "language/language.h"
+#include "launcher/preferences.h"
 #include "launcher/startup_window.h"
-#include "platform/asked_languages.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/messages.h"
 #include "platform/sound.h"
 #include "platform/stop_signals.h"
+#include "platform/translation.h"
 #include "platform/video.h"
 #include "quiz/judgement.h"
 #include "quiz/notepad.h"
@@ -39,7 +42,9 @@ int QuitRequested = 0;
 
 namespace {
 
-void Fail(const std::string& message) { ShowMessageBox("Error", message); }
+void Fail(const std::string& message) { ShowMessageBox(_("Error"), message); }
+
+}  // namespace
 
 // The working folder holds graph/, audio/, the font and the default subject/: beside the
 // program in a build, or the installed data folder. The current folder plays no part.
@@ -52,6 +57,8 @@ void ChooseWorkingFolder(const char* programPath) {
     }
     SetWorkingFolder(FindGameFolder(folder));
 }
+
+namespace {
 
 // F6: read the question file again and show the question at the same index with its new text.
 // A file that cannot be read or holds no question keeps the question on show; its message says why.
@@ -105,19 +112,19 @@ bool StartProgram() {
     }
 
     if (!InitSprites()) {
-        Fail("Sprite system can't be initialized");
+        Fail(_("Sprite system can't be initialized"));
         return false;
     }
     if (!InitQuadDrawing()) {
-        Fail("Sprite3D system can't be initialized correctly");
+        Fail(_("Sprite3D system can't be initialized correctly"));
         return false;
     }
     if (Windowed == 1 && !OpenGameWindow(WindowTitle, ScreenWidth, ScreenHeight)) {
-        Fail("Cannot open application window");
+        Fail(_("Cannot open application window"));
         return false;
     }
     if (!OpenDrawingSurface(Windowed == 1, ScreenWidth, ScreenHeight, WindowTitle)) {
-        Fail("Failed to start DirectX9 application");
+        Fail(_("Failed to start DirectX9 application"));
         return false;
     }
     if (BeginQuads()) {
@@ -129,7 +136,7 @@ bool StartProgram() {
 
     // Every word a child reads is drawn with this font: without it the quiz cannot be played.
     if (!LoadFont(MainFont, "Helv20.tf")) {
-        Fail("The font file Helv20.tf is missing or damaged. Please reinstall the game.");
+        Fail(FillIn(_("The font file %s is missing or damaged. Please reinstall the game."), {"Helv20.tf"}));
         return false;
     }
     LoadPictures();
@@ -194,11 +201,17 @@ void ShutDownGame() {
     CloseVideo();
 }
 
+void StartLanguage() {
+    StartTranslation(CatalogueFolder());
+    UseLanguage(RememberedLanguage());
+}
+
 bool BeginGame(const std::vector<std::string>& arguments) {
     ResetGameState();
+    StartLanguage();
     SeedRandomFromSystem();   // every run its own first question and its own scenes
     CatchStopSignals();       // before the platform starts, so the game's own handling is kept
-    SubjectLanguages = LanguagesAskedFor();
+    SubjectLanguages = SubjectLanguagesWanted();
     return ChooseSubject(arguments) && StartProgram();
 }
 

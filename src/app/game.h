@@ -11,6 +11,11 @@ extern int QuitRequested;   // set by the hub's exit button; the loop ends after
 void RunGame(const char* programPath, const std::vector<std::string>& arguments);
 
 // The same in steps, for tests and tools.
+// Finds the working folder from the program's own place (programPath when the system cannot say).
+void ChooseWorkingFolder(const char* programPath);
+// Opens the catalogues of the working folder and speaks the language the preferences file
+// remembers, or else the one the environment asks for.
+void StartLanguage();
 // What the program does once its working folder is known: fresh state, a seed of its own,
 // the stop signals caught, the subject chosen, and start-up; false when the program ends.
 bool BeginGame(const std::vector<std::string>& arguments);

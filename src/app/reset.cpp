@@ -12,6 +12,7 @@
 #include "render/font.h"
 #include "render/pointer.h"
 #include "content/subject_content.h"
+#include "language/language.h"
 #include "launcher/startup_window.h"
 #include "games/answer_marks.h"
 #include "games/coffins.h"
@@ -45,6 +46,7 @@ void ResetGameState() {
     QuitRequested = 0;
     ResetSubjectContent();
     ResetStartupWindow();
+    ResetLanguage();
     ResetSubjectChoice();
     ResetScreens();
     ResetHub();

@@ -7,8 +7,10 @@
 
 #include "content/text_lines.h"
 #include "content/windows1252.h"
+#include "language/fill_in.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/translation.h"
 
 #ifndef QB_DATA_FROM_PROGRAM
 #define QB_DATA_FROM_PROGRAM "../share/games/quillbrook/"
@@ -53,7 +55,7 @@ std::string Printable(const std::string& text) {
 }
 
 bool Fail(const std::string& message) {
-    ShowMessageBox("Error", message);
+    ShowMessageBox(_("Error"), message);
     return false;
 }
 
@@ -68,7 +70,7 @@ const char* MissingPackFile(const std::string& folder) {
 bool UsePack(const std::string& folder) {
     const std::string missing = MissingPackFile(folder);
     if (!missing.empty())
-        return Fail("The folder " + Printable(folder) + " is not a subject pack: it has no " + missing + ".");
+        return Fail(FillIn(_("The folder %s is not a subject pack: it has no %s."), {Printable(folder), missing}));
     SetSubjectFolder(folder);
     return true;
 }
@@ -164,12 +166,12 @@ bool ChooseSubjectFolder(const std::vector<std::string>& arguments) {
         return true;
     }
     if (arguments.size() > 1)
-        return Fail("Quillbrook Rizizer plays one subject at a time: give one pack name (such as science) "
-                    "or the folder of one pack.");
+        return Fail(_("Quillbrook Rizizer plays one subject at a time: give one pack name (such as science) "
+                      "or the folder of one pack."));
 
     const std::string& choice = arguments[0];
     if (IsPathArgument(choice)) {
-        if (!IsFolder(choice)) return Fail("There is no subject pack folder " + Printable(choice) + ".");
+        if (!IsFolder(choice)) return Fail(FillIn(_("There is no subject pack folder %s."), {Printable(choice)}));
         return UsePack(choice);
     }
 
@@ -194,20 +196,20 @@ bool ChooseSubjectFolder(const std::vector<std::string>& arguments) {
     }
     if (!installed.empty()) installed += '.';
     // Built piece by piece: GCC 12 at -O3 warns falsely about "text" + std::string temporaries.
-    std::string message = "There is no subject pack named \"";
-    message += Printable(choice);
-    message += "\". Looked for the folders:";
+    std::string message =
+        FillIn(_("There is no subject pack named \"%s\". Looked for the folders:"), {Printable(choice)});
     message += looked;
+    message += '\n';
     if (installed.empty()) {
-        message += "\nNo subject packs are installed.";
+        message += _("No subject packs are installed.");
     } else {
-        message += "\nInstalled subjects:";
+        message += _("Installed subjects:");
         message += Printable(installed);
     }
     if (!choice.empty()) {
-        message += "\nA pack folder anywhere else is given by its path, for example ./";
-        message += Printable(choice);
-        message += '.';
+        message += '\n';
+        message += FillIn(_("A pack folder anywhere else is given by its path, for example %s."),
+                          {"./" + Printable(choice)});
     }
     return Fail(message);
 }

@@ -3,8 +3,10 @@
 #include "app/random.h"
 #include "content/text_lines.h"
 #include "content/windows1252.h"
+#include "language/fill_in.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/translation.h"
 
 std::vector<BankQuestion> QuestionBank(1);
 int QuestionCount = 0;
@@ -45,7 +47,9 @@ bool ReadQuestionFile(const std::string& path, bool keepOld) {
     std::vector<unsigned char> bytes;
     if (!ReadWholeFile(path, bytes)) {
         if (!keepOld) QuestionCount = 0;
-        ShowMessageBox("Error", "Could not read question file.. " + path);
+        ShowMessageBox(_("Error"),
+                       // TRANSLATORS: %s is the question file's place, such as subject\q.dat.
+                       FillIn(_("Could not read question file.. %s"), {path}));
         return false;
     }
     // A file without a single block writes no entry, so the old questions are still in place.
@@ -53,7 +57,7 @@ bool ReadQuestionFile(const std::string& path, bool keepOld) {
     ParseQuestions(bytes.data(), bytes.size());
     if (QuestionCount == 0) {
         if (keepOld) QuestionCount = oldCount;
-        ShowMessageBox("Error", "The question file holds no questions: " + path);
+        ShowMessageBox(_("Error"), FillIn(_("The question file holds no questions: %s"), {path}));
         return false;
     }
     QuestionCursor = Random(QuestionCount - 1) + 1;

@@ -7,6 +7,7 @@
 #include "content/windows1252.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/translation.h"
 
 int StartLives = 0;
 std::string TipText[6];
@@ -25,7 +26,7 @@ void ParseSubjectDescriptor(const unsigned char* data, std::size_t size) {
 bool ReadSubjectDescriptor() {
     std::vector<unsigned char> bytes;
     if (!ReadWholeFile("subject\\QBA.ini", bytes)) {
-        ShowMessageBox("Error", "Failed to read QBA.ini");
+        ShowMessageBox(_("Error"), _("Failed to read QBA.ini"));
         return false;
     }
     ParseSubjectDescriptor(bytes.data(), bytes.size());

@@ -4,6 +4,7 @@
 
 #include "app/screen.h"
 #include "app/subject_choice.h"
+#include "language/language.h"
 #include "launcher/startup_window.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -52,10 +53,18 @@ std::string SubjectShown() {
     return name.find_first_of("\r\n") == std::string::npos ? name : std::string();
 }
 
+// The language list kept as the language's code; Automatic, the standard, is never written.
+bool ShowLanguage(const std::string& code) {
+    if (!IsGameLanguage(code)) return false;
+    SetNativeControlState(LanguageList, LanguageEntry(code));
+    return true;
+}
+
 const BlockSetting BlockSettings[] = {
     {"marks", "1", [](const std::string& v) { return ShowTick(AnswerMarksBox, v); },
      [] { return TickOf(AnswerMarksBox); }},
     {"subject", "", ShowSubject, SubjectShown},
+    {"language", "", ShowLanguage, [] { return LanguageOfEntry(NativeControlState(LanguageList)); }},
 };
 }  // namespace
 
@@ -142,6 +151,15 @@ void ReadPreferences() {
     for (const auto& [key, value] : PreferenceBlock(bytes))
         for (const BlockSetting& setting : BlockSettings)
             if (key == setting.key) setting.show(value);
+}
+
+std::string RememberedLanguage() {
+    std::vector<unsigned char> bytes;
+    if (!ReadWholeFile(PreferencesReadName(), bytes)) return std::string();
+    std::string code;
+    for (const auto& [key, value] : PreferenceBlock(bytes))
+        if (key == "language" && IsGameLanguage(value)) code = value;
+    return code;
 }
 
 void WritePreferences() {

@@ -30,5 +30,8 @@ PreferenceSettings PreferenceBlock(const std::vector<unsigned char>& bytes);
 // Sets the options window's controls from the file; a missing file leaves them as they are,
 // and so does a setting the file lacks or holds with a value the window does not know.
 void ReadPreferences();
+// The language the file remembers ("" for none, or one the game does not speak), read before
+// the options window opens so that the window itself speaks it.
+std::string RememberedLanguage();
 // Writes the window's choices; a file that cannot be written is silently left alone.
 void WritePreferences();

@@ -9,12 +9,15 @@
 #include "app/sound_control.h"
 #include "app/subject_choice.h"
 #include "games/answer_marks.h"
+#include "language/fill_in.h"
+#include "language/language.h"
 #include "launcher/banner.h"
 #include "launcher/preferences.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/native_window.h"
+#include "platform/translation.h"
 #include "quiz/notepad.h"
 
 int StartChoice = StartClosed;
@@ -36,24 +39,27 @@ constexpr int WindowWidth = 520, WindowHeight = 300;
 // window's right edge, with the teacher's tools at the left.
 const ControlPlace StartupControls[StartupControlCount] = {
     {NativePicture, 0, 0, 520, 78, ""},
-    {NativeGroupFrame, 5, 85, 510, 170, "Startup Options"},
-    {NativeOptionButton, 140, 105, 85, 20, "Windowed"},
-    {NativeOptionButton, 240, 105, 85, 20, "Full-Screen"},
-    {NativeSunkenLabel, 10, 105, 125, 20, "Video Mode"},
-    {NativeSunkenLabel, 10, 130, 125, 20, "Sound and Music"},
-    {NativeCheckBox, 140, 130, 150, 20, "Mute Audio"},
-    {NativeSunkenLabel, 10, 155, 125, 20, "Student's Name"},
+    {NativeGroupFrame, 5, 85, 510, 170, N_("Startup Options")},
+    {NativeOptionButton, 140, 105, 85, 20, N_("Windowed")},
+    {NativeOptionButton, 240, 105, 85, 20, N_("Full-Screen")},
+    {NativeSunkenLabel, 10, 105, 125, 20, N_("Video Mode")},
+    {NativeSunkenLabel, 10, 130, 125, 20, N_("Sound and Music")},
+    {NativeCheckBox, 140, 130, 150, 20, N_("Mute Audio")},
+    {NativeSunkenLabel, 10, 155, 125, 20, N_("Student's Name")},
     {NativeTextField, 140, 155, 370, 20, ""},
-    {NativeCheckBox, 10, 180, 200, 20, "Let the student enter their own name"},
-    {NativePushButton, 420, 265, 95, 30, "Start >>"},
-    {NativeCheckBox, 10, 205, 225, 20, "Remember these settings"},
-    {NativePushButton, 350, 265, 65, 30, "Quit"},
-    {NativePushButton, 205, 265, 140, 30, "More Subjects Online"},
+    {NativeCheckBox, 10, 180, 200, 20, N_("Let the student enter their own name")},
+    {NativePushButton, 420, 265, 95, 30, N_("Start >>")},
+    {NativeCheckBox, 10, 205, 225, 20, N_("Remember these settings")},
+    {NativePushButton, 350, 265, 65, 30, N_("Quit")},
+    {NativePushButton, 205, 265, 140, 30, N_("More Subjects Online")},
     // Beside the name box, in the frame's free right half.
-    {NativeCheckBox, 215, 180, 195, 20, "Show numbers on the answers"},
-    {NativeSunkenLabel, 10, 230, 125, 20, "Subject"},
+    {NativeCheckBox, 215, 180, 195, 20, N_("Show numbers on the answers")},
+    {NativeSunkenLabel, 10, 230, 125, 20, N_("Subject")},
     {NativeChoiceList, 140, 230, 370, 20, ""},
-    {NativePushButton, 5, 265, 120, 30, "Teacher's Tools"},
+    {NativePushButton, 5, 265, 120, 30, N_("Teacher's Tools")},
+    // The language, right of "Remember these settings".
+    {NativeSunkenLabel, 240, 205, 100, 20, N_("Language")},
+    {NativeChoiceList, 345, 205, 165, 20, ""},
 };
 
 struct ToolTip {
@@ -62,18 +68,28 @@ struct ToolTip {
 };
 
 const ToolTip StartupToolTips[] = {
-    {StartButton, "Click to start the program."},
-    {QuitButton, "Click to close the application."},
-    {MoreSubjectsButton, "Go online to get more subjects in this series."},
-    {RememberBox, "Tick this box to remember these settings next time."},
-    {OwnNameBox, "Tick this box and the student will be prompted to enter their own name."},
-    {MuteAudioBox, "Tick this box to mute all sound effects and music."},
-    {FullScreenOption, "Click this to run fullscreen."},
-    {WindowedOption, "Click this to run in a window."},
-    {AnswerMarksBox, "Tick this box to show the numbers 1 to 4 of the answer buttons on the gems in the games."},
-    {SubjectList, "Choose the subject to play: your own subjects come first, then the game's."},
-    {TeacherToolsButton, "Add your own subjects from a spreadsheet, and see what your students learned."},
+    {StartButton, N_("Click to start the program.")},
+    {QuitButton, N_("Click to close the application.")},
+    {MoreSubjectsButton, N_("Go online to get more subjects in this series.")},
+    {RememberBox, N_("Tick this box to remember these settings next time.")},
+    {OwnNameBox, N_("Tick this box and the student will be prompted to enter their own name.")},
+    {MuteAudioBox, N_("Tick this box to mute all sound effects and music.")},
+    {FullScreenOption, N_("Click this to run fullscreen.")},
+    {WindowedOption, N_("Click this to run in a window.")},
+    {AnswerMarksBox, N_("Tick this box to show the numbers 1 to 4 of the answer buttons on the gems in the games.")},
+    {SubjectList, N_("Choose the subject to play: your own subjects come first, then the game's.")},
+    {TeacherToolsButton, N_("Add your own subjects from a spreadsheet, and see what your students learned.")},
+    {LanguageList, N_("Choose the language of the game's words and pictures. Automatic takes the computer's language.")},
 };
+
+const char* const WindowCaption = N_("Quillbrook Learning Rizizer - Parent & Teachers Panel");
+
+std::vector<std::string> LanguageEntries() {
+    // TRANSLATORS: the first entry of the language list: the language the computer is set to.
+    std::vector<std::string> entries = {_("Automatic")};
+    for (const GameLanguage& language : GameLanguages) entries.push_back(language.ownName);
+    return entries;
+}
 
 // The page about subject packs is installed beside the game; without it the button quietly
 // does nothing. When no browser opens it, the parent is told where it is, to open it by hand.
@@ -81,16 +97,17 @@ void OpenSubjectsPage() {
     const std::string page = ResolveGamePath("docs\\subjects.html");
     const std::string address = LocalFileAddress(page);
     if (address.empty() || OpenWebAddress(address)) return;
-    ShowMessageBox("More Subjects Online",
-                   "No web browser could open the page about more subjects. You can open it yourself; it is here:\n" +
-                       page);
+    ShowMessageBox(_("More Subjects Online"),
+                   FillIn(_("No web browser could open the page about more subjects. You can open it yourself; it "
+                            "is here:\n%s"),
+                          {page}));
 }
 // Starts the teacher's tools beside this window, which stays open; it lists the subjects
 // again when they end, so one added there can be chosen here at once.
 void OpenTeacherTools() {
     if (LaunchNativeProgram(TeacherToolsProgram(), {})) return;
-    ShowMessageBox("Teacher's Tools", "The teacher's tools (quillbrook-teacher) could not be started. They are "
-                                      "installed with the game; reinstalling the game brings them back.");
+    ShowMessageBox(_("Teacher's Tools"), _("The teacher's tools (quillbrook-teacher) could not be started. They are "
+                                           "installed with the game; reinstalling the game brings them back."));
 }
 
 #ifndef QB_TEACHER_FROM_PROGRAM
@@ -141,9 +158,18 @@ void SetControlFontStyle(int control, int bold, int italic, int underline, int s
     SetNativeControlFont(control, font);
 }
 
+void LabelStartupWindow() {
+    SetNativeWindowCaption(Translate(WindowCaption));
+    for (int n = 0; n < StartupControlCount; ++n)
+        if (*StartupControls[n].text) SetNativeControlText(n, Translate(StartupControls[n].text));
+    for (const ToolTip& tip : StartupToolTips) SetNativeToolTip(tip.control, Translate(tip.text));
+    SetNativeChoices(LanguageList, LanguageEntries());
+}
+
 void BuildStartupWindow() {
-    if (!OpenNativeWindow("Quillbrook Learning Rizizer - Parent & Teachers Panel", WindowWidth, WindowHeight)) return;
-    for (const ControlPlace& c : StartupControls) AddNativeControl(c.kind, c.x, c.y, c.width, c.height, c.text);
+    if (!OpenNativeWindow(Translate(WindowCaption), WindowWidth, WindowHeight)) return;
+    for (const ControlPlace& c : StartupControls)
+        AddNativeControl(c.kind, c.x, c.y, c.width, c.height, *c.text ? Translate(c.text) : "");
     if (StartupBanner.rgba.empty()) DecodeStartupBanner();
     SetNativeControlPicture(BannerPicture, StartupBanner);
 
@@ -155,8 +181,10 @@ void BuildStartupWindow() {
     SetNativeControlState(AnswerMarksBox, 1);
     EnableNativeControl(NameField, false);
     SetControlFontStyle(StartButton, 1, 0, 0, 0);
-    for (const ToolTip& tip : StartupToolTips) SetNativeToolTip(tip.control, tip.text);
+    for (const ToolTip& tip : StartupToolTips) SetNativeToolTip(tip.control, Translate(tip.text));
     FillSubjectList();
+    SetNativeChoices(LanguageList, LanguageEntries());
+    SetNativeControlState(LanguageList, LanguageEntry(LanguageChoice));
 
     ReadPreferences();
     // A subject named on the command line is the one chosen, whatever was chosen last time.
@@ -196,6 +224,11 @@ int RunStartupWindow() {
         case QuitButton: StartChoice = StartQuit; break;
         case MoreSubjectsButton: OpenSubjectsPage(); break;
         case TeacherToolsButton: OpenTeacherTools(); break;
+        case LanguageList:
+            // The parent sees the new language at once, in this window first.
+            UseLanguage(LanguageOfEntry(NativeControlState(LanguageList)));
+            LabelStartupWindow();
+            break;
         default: break;
         }
         if (StartChoice > StartClosed) break;
@@ -208,6 +241,7 @@ int RunStartupWindow() {
         StudentName = NativeControlText(NameField);
         ShowAnswerMarks = NativeControlState(AnswerMarksBox);
         SubjectSwitched = UseSubjectEntry(NativeControlState(SubjectList)) ? 1 : 0;
+        UseLanguage(LanguageOfEntry(NativeControlState(LanguageList)));
         if (NativeControlState(RememberBox)) WritePreferences();
         CloseNativeWindow();
     }

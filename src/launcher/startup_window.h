@@ -12,6 +12,7 @@ enum StartupControl {
     NameLabel, NameField, OwnNameBox, StartButton, RememberBox, QuitButton, MoreSubjectsButton,
     AnswerMarksBox,   // later settings follow the first fourteen controls, which keep their numbers
     SubjectLabel, SubjectList, TeacherToolsButton,
+    LanguageLabel, LanguageList,
     StartupControlCount
 };
 
@@ -22,12 +23,16 @@ extern int SubjectSwitched;   // 1 when the window chose another subject than th
 extern Image StartupBanner;   // the 520 x 78 banner, decoded once
 
 void DecodeStartupBanner();
-// Runs the window until it is left, sets Windowed, Muted, StudentName, ShowAnswerMarks and the
-// subject (SubjectSwitched) from it, writes the preferences when asked, pauses 2 seconds and
-// returns StartChoice.
+// Runs the window until it is left, sets Windowed, Muted, StudentName, ShowAnswerMarks, the
+// subject (SubjectSwitched) and the language from it, writes the preferences when asked, pauses
+// 2 seconds and returns StartChoice. Choosing another language writes the window again in that
+// language at once.
 int RunStartupWindow();
 // Opens the window with its controls and loads the preferences into them.
 void BuildStartupWindow();
+// Writes every text of the open window (caption, labels, tool tips) in the language in use.
+void LabelStartupWindow();
+
 // A new font for the control from its current one: bold 1 makes it weight 700, 0 keeps its weight.
 void SetControlFontStyle(int control, int bold, int italic, int underline, int strikeOut);
 // The subjects' list of the open window, filled afresh from the folders; the subject chosen

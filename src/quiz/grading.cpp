@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "app/rounding.h"
+#include "language/fill_in.h"
+#include "platform/translation.h"
 #include "quiz/judgement.h"
 #include "quiz/notepad.h"
 #include "quiz/rounds.h"
@@ -36,6 +38,10 @@ void GradeFullRound() { ShowReport(GradeForAccuracy(RoundAccuracy(20))); }
 std::string BuildReportText() {
     const int accuracy = RoundAccuracy(std::clamp(QuestionNumber, 1, 20));
     if (CorrectCount > 20) CorrectCount = 20;
-    return "Name: " + StudentName + ";Questions Complete: " + Two(QuestionNumber - 1) + "/20;Correct: " +
-           Two(CorrectCount) + ";Incorrect: " + Two(WrongCount) + ";---;Accuracy: " + std::to_string(accuracy) + "%";
+    // One line each, joined by the ";" that breaks the card's lines.
+    // TRANSLATORS: the report card's lines; each must fit one line of the card, about 30 letters.
+    return FillIn(_("Name: %s"), {StudentName}) + ";" +
+           FillIn(_("Questions Complete: %s/20"), {Two(QuestionNumber - 1)}) + ";" +
+           FillIn(_("Correct: %s"), {Two(CorrectCount)}) + ";" + FillIn(_("Incorrect: %s"), {Two(WrongCount)}) +
+           ";---;" + FillIn(_("Accuracy: %s%%"), {std::to_string(accuracy)});
 }

@@ -8,6 +8,8 @@
 #include "app/frame.h"
 #include "app/rounding.h"
 #include "app/screen.h"
+#include "language/fill_in.h"
+#include "platform/translation.h"
 #include "platform/video.h"
 #include "quiz/judgement.h"
 #include "quiz/notepad.h"
@@ -67,7 +69,7 @@ void DrawScoreStrip() {
         if (x <= -HeartStep) break;
         DrawQuad(LifeQuad, x, 4, 255);
     }
-    DrawText(MainFont, 4, 8, "Score: " + std::to_string(Score), 255, White, 1.2f, FontDefault);
+    DrawText(MainFont, 4, 8, FillIn(_("Score: %s"), {std::to_string(Score)}), 255, White, 1.2f, FontDefault);
     DrawText(MainFont, static_cast<float>(CenterX - 50), 8, std::to_string(std::min(QuestionNumber, 20)) + " / 20",
              255, White, 1.2f, FontDefault);
 }

@@ -76,6 +76,13 @@ void Say(const char* text, std::initializer_list<std::string> values) {
     std::fprintf(stderr, "quillbrook: %s\n", message.c_str());
 }
 
+// How many records could be written nowhere, in the number's own form ("1 record", "5 records").
+void SayLost(int lost) {
+    Say(ngettext("%s record of the results book could be written nowhere.",
+                 "%s records of the results book could be written nowhere.", static_cast<unsigned long>(lost)),
+        {std::to_string(lost)});
+}
+
 // The results folder has failed: records go to the waiting folder until RetryMs have passed.
 void MarkBroken(WriterState& w, const std::string& reason) {
     if (!w.resultsBroken) {
@@ -271,7 +278,7 @@ int StopRecordWriter(int ms) {
         held.unlock();
         w->thread.join();
         const int lost = w->tally.Lost;
-        if (lost > 0) Say(_("%s records of the results book could be written nowhere."), {std::to_string(lost)});
+        if (lost > 0) SayLost(lost);
         LastTally = w->tally;
         delete w;
         return lost;
@@ -295,10 +302,11 @@ int StopRecordWriter(int ms) {
         WriteNote(w->places.WaitingFolder + StatusFileName(w->places.Stem),
                   FormatRecordTime(WallClockNow()) + " " + w->places.ResultsFolder + ": " +
                       _("it did not answer before the game ended") + "\n");
-    Say(_("The results folder %s did not answer before the game ended: %s records went to %s, %s could be written "
-          "nowhere."),
-        {w->places.ResultsFolder, std::to_string(left.size() - static_cast<std::size_t>(lost)), folder,
-         std::to_string(lost)});
+    const std::size_t kept = left.size() - static_cast<std::size_t>(lost);
+    Say(ngettext("The results folder %s did not answer before the game ended: %s record went to %s.",
+                 "The results folder %s did not answer before the game ended: %s records went to %s.", kept),
+        {w->places.ResultsFolder, std::to_string(kept), folder});
+    if (lost > 0) SayLost(lost);
     {
         std::lock_guard<std::mutex> again(w->lock);
         LastTally = w->tally;

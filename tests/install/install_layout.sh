@@ -41,6 +41,19 @@ for f in share/man/man6/quillbrook.6.gz share/man/man1/quillbrook-pack.1.gz shar
   [ -f "$PREFIX/$f" ] || fail "missing $f"
 done
 
+# 1b. The catalogues of the game's words where the desktop keeps them, every lettered picture in
+# every language beside the English ones, and the installed program speaking the language asked
+# for (found from its own place, as its data is).
+SOURCE=$(dirname "$0")/../..
+for lang in $(grep -v '^#' "$SOURCE/po/LINGUAS"); do
+  [ -f "$PREFIX/share/locale/$lang/LC_MESSAGES/quillbrook.mo" ] || fail "no $lang catalogue installed"
+  [ "$(ls "$DATA/graph/$lang" | wc -l)" = "$(ls "$BUILD/game/graph/$lang" | wc -l)" ] || fail "not every $lang picture was installed"
+done
+env -u LC_ALL -u LC_MESSAGES -u LANG LANGUAGE=pl "$PREFIX/games/quillbrook" --help | grep -q "^użycie: quillbrook" || fail "the installed program does not speak Polish"
+env -u LANGUAGE -u LC_MESSAGES LC_ALL=ru_RU.UTF-8 "$PREFIX/games/quillbrook" --help | grep -q "^использование: quillbrook" \
+  || fail "the installed program does not take its language from the locale"
+env -u LC_ALL -u LC_MESSAGES LANGUAGE=pl LANG=C "$PREFIX/games/quillbrook" --help | grep -q "^usage: quillbrook" || fail "LANG=C is not English"
+
 # 2. Icons at the sizes their folders name: the game's and the teacher's tools'.
 for s in 48 64 128 256; do
   for name in quillbrook quillbrook-teacher; do

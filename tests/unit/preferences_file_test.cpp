@@ -211,7 +211,7 @@ TEST_F(PreferencesFileTest, TheBlockIsWrittenOnlyForChangedSettings) {
         {"numbers turned on again: the block goes", Concat(ownName, "\nmarks=0\n"),
          [] { FakeClickControl(AnswerMarksBox); }, ownName, 1},
         {"numbers left off", Concat(ownName, "\nmarks=0\n"), [] {}, Concat(ownName, "\nmarks=0\n"), 0},
-        {"unknown and bad lines are not kept", Concat(ownName, "\nlanguage=fr\nmarks=x\n"), [] {}, ownName, 1},
+        {"unknown and bad lines are not kept", Concat(ownName, "\nwallpaper=stars\nmarks=x\n"), [] {}, ownName, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

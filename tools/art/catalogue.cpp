@@ -130,5 +130,13 @@ std::vector<ArtEntry> ArtCatalogue() {
   // The answers' numbers, drawn upright over the gems of games 1 to 4 (loaded last, so every
   // picture before them keeps its place in the load order).
   for (int k = 1; k <= 4; ++k) add(Numbered("mark", k), 36, 36, 12, Shown::Normal, [k] { return DrawMark(k); });
+
+  // The pictures that carry words (the blackboard's chalk letters too).
+  for (ArtEntry& e : list) {
+    for (const char* file : {"blackboard.png", "wrong.png", "correct.png", "oops.png", "HUD_opt2.png", "name.png",
+                             "results_aa.png", "results_a.png", "results_b.png", "results_c.png", "results_f.png",
+                             "exit.png", "game1.png", "game2.png", "game3.png", "game4.png", "game5.png", "game6.png"})
+      if (e.file == file) e.lettered = true;
+  }
   return list;
 }

@@ -17,6 +17,7 @@ struct ArtEntry {
   int loadMode;      // 4: black is a hole; 12: own alpha
   Shown shown;
   std::function<Pixels()> draw;
+  bool lettered = false;  // carries words: drawn again for every language, into graph/<ll>/
 };
 
 // The whole list, in the order the game loads its pictures.

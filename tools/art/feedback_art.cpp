@@ -6,6 +6,7 @@
 #include "lettering.h"
 #include "paint.h"
 #include "style.h"
+#include "words.h"
 
 namespace {
 // A glowing line for pictures that are added onto the screen: two wider faint strokes under
@@ -39,7 +40,9 @@ void FeedbackWord(cairo_t* cr, const char* word, Col top, Col bottom, double siz
   s.outline = 9;
   s.shadow = 5;
   s.highlight = 0.45;
-  Letter(cr, word, 200, 206, s);
+  // The word stays on the badge, inside its round middle.
+  const double cx = FitLetters(cr, word, 200, s, {40, 360});
+  Letter(cr, word, cx, 206, s);
 }
 
 void Sparkle(cairo_t* cr, double x, double y, double r, Col c) {
@@ -155,7 +158,7 @@ Pixels DrawCorrect() {
     cairo_arc(cr, 200, 200, 122, 0, 2 * M_PI);
     SetCol(cr, kWhite, 0.35);
     cairo_fill(cr);
-    FeedbackWord(cr, "Correct!", Hex(0x9cf57e), Hex(0x1e9e3a), 66);
+    FeedbackWord(cr, _("Correct!"), Hex(0x9cf57e), Hex(0x1e9e3a), 66);
     Sparkle(cr, 96, 104, 20, Hex(0xfffbe0));
     Sparkle(cr, 310, 290, 16, Hex(0xfffbe0));
     Sparkle(cr, 300, 110, 12, kWhite);
@@ -170,7 +173,7 @@ Pixels DrawWrong() {
     cairo_arc(cr, 200, 200, 128, 0, 2 * M_PI);
     SetCol(cr, kWhite, 0.25);
     cairo_fill(cr);
-    FeedbackWord(cr, "Wrong!", kWhite, Hex(0xffd8d0), 84);
+    FeedbackWord(cr, _("Wrong!"), kWhite, Hex(0xffd8d0), 84);
   });
 }
 
@@ -197,7 +200,7 @@ Pixels DrawOops() {
       cairo_arc(cr, d[0], d[1], d[2], 0, 2 * M_PI);
       ShapeBall(cr, d[0], d[1], d[2], Hex(0xc69af5), Hex(0x6a34b8), 3.5);
     }
-    FeedbackWord(cr, "Oops!", Hex(0xffe27a), Hex(0xff8a1f), 96);
+    FeedbackWord(cr, _("Oops!"), Hex(0xffe27a), Hex(0xff8a1f), 96);
   });
 }
 

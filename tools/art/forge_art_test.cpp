@@ -268,3 +268,48 @@ TEST(AppIcon, FillsItsSizeWithClearCornersAtEverySize) {
     }
   }
 }
+
+namespace {
+// Lettering must keep to its room on the picture: a word that fits stays where the English
+// one stood, a long one moves inward, then shrinks, and one that would need to shrink below
+// its floor is reported, which fails the forge's run.
+TEST(Lettering, WordsKeepToTheirRoomOrAreReported) {
+  ASSERT_TRUE(LoadFonts());
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 400, 400);
+  cairo_t* cr = cairo_create(surface);
+  TakeLetteringFaults();
+  auto style = [] {
+    LetterStyle s;
+    s.size = 40;
+    s.outline = 6;
+    s.shadow = 2;
+    return s;
+  };
+
+  LetterStyle s = style();
+  EXPECT_DOUBLE_EQ(FitLetters(cr, "OK", 200, s, {100, 300}), 200) << "fits: unchanged";
+  EXPECT_DOUBLE_EQ(s.size, 40);
+
+  s = style();
+  const double moved = FitLetters(cr, "Wide word", 60, s, {10, 390});
+  EXPECT_GT(moved, 60) << "pushed in from the left edge";
+  EXPECT_DOUBLE_EQ(s.size, 40);
+
+  s = style();
+  FitLetters(cr, "Rather longer words", 200, s, {50, 350});
+  EXPECT_LT(s.size, 40) << "shrunk to the room";
+  EXPECT_GE(s.size, 28);
+  EXPECT_TRUE(TakeLetteringFaults().empty());
+
+  s = style();
+  FitLetters(cr, "Far too many words for so small a room", 200, s, {150, 250});
+  EXPECT_DOUBLE_EQ(s.size, 28) << "drawn at the floor";
+  const std::vector<std::string> faults = TakeLetteringFaults();
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_NE(faults[0].find("Far too many words"), std::string::npos);
+
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  FreeFonts();
+}
+}  // namespace

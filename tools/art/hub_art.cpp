@@ -7,15 +7,18 @@
 #include "lettering.h"
 #include "paint.h"
 #include "style.h"
+#include "words.h"
 
 namespace {
 struct GameLook {
   const char* word;
   Col pill;
 };
-const GameLook kGames[7] = {{"Exit", Hex(0xe8353b)},        {"Jump!", Hex(0x3cb44a)}, {"Blast!", Hex(0x5a4ad8)},
-                            {"Fly!", Hex(0xff8a1f)},        {"Sail!", Hex(0x1fa8c8)}, {"Spook!", Hex(0x8a4ac0)},
-                            {"Mix!", Hex(0xe84a9a)}};
+// TRANSLATORS: the words on the hub's buttons: leave the game, then the five games (walk and
+// jump, shoot from a rocket, fly a robot, sail a boat, open spooky coffins) and all of them mixed.
+const GameLook kGames[7] = {{N_("Exit"), Hex(0xe8353b)},  {N_("Jump!"), Hex(0x3cb44a)}, {N_("Blast!"), Hex(0x5a4ad8)},
+                            {N_("Fly!"), Hex(0xff8a1f)},  {N_("Sail!"), Hex(0x1fa8c8)}, {N_("Spook!"), Hex(0x8a4ac0)},
+                            {N_("Mix!"), Hex(0xe84a9a)}};
 
 // The icon inside a button's round badge, drawn in a circle of radius r around (cx, cy).
 void BadgeScene(cairo_t* cr, int game, double cx, double cy, double r) {
@@ -161,12 +164,15 @@ void PillButton(cairo_t* cr, int game, double cx, double cy, double pillW, doubl
   s.outline = 6;
   s.shadow = 2;
   const double textLeft = bx + badgeR + 6, textRight = left + pillW - pillH * 0.3;
+  const char* word = _(kGames[game].word);
   cairo_save(cr);
   UseFont(cr, s.face, s.size);
-  const double w = TextWidth(cr, kGames[game].word);
+  const double w = TextWidth(cr, word);
   cairo_restore(cr);
+  const double floor = s.size * 0.7;
   if (w > textRight - textLeft) s.size *= (textRight - textLeft) / w;
-  Letter(cr, kGames[game].word, (textLeft + textRight) / 2, cy, s);
+  if (s.size < floor) NoteTooLong(word, s.size, floor);
+  Letter(cr, word, (textLeft + textRight) / 2, cy, s);
 }
 }  // namespace
 

@@ -4,10 +4,12 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 const char* const kFontDir = "/usr/share/fonts/truetype/liberation/";
@@ -19,6 +21,19 @@ FT_Library Library = nullptr;
 FT_Face FtFaces[kFaceCount] = {};
 cairo_font_face_t* CairoFaces[kFaceCount] = {};
 cairo_font_options_t* Options = nullptr;
+std::vector<std::string> Faults;
+
+// The left and right edge of the text's ink as drawn by Letter around centre 0, with its
+// outline and drop shadow.
+void InkSpan(cairo_t* cr, const char* text, const LetterStyle& s, double& left, double& right) {
+  cairo_save(cr);
+  UseFont(cr, s.face, s.size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text, &e);
+  cairo_restore(cr);
+  left = -e.x_advance / 2 + e.x_bearing - s.outline / 2;
+  right = -e.x_advance / 2 + e.x_bearing + e.width + s.outline / 2 + s.shadow;
+}
 
 bool Keeping = false;
 std::vector<LetteringSample> Record;
@@ -207,4 +222,35 @@ double Letter(cairo_t* cr, const char* text, double cx, double cy, const LetterS
   const double w = TextWidth(cr, text);
   cairo_restore(cr);
   return w;
+}
+
+void NoteTooLong(const char* text, double size, double floor) {
+  char line[512];
+  std::snprintf(line, sizeof line, "\"%s\" fits only at %.1f px, below its floor of %.1f px", text, size, floor);
+  Faults.emplace_back(line);
+}
+
+std::vector<std::string> TakeLetteringFaults() {
+  std::vector<std::string> taken;
+  taken.swap(Faults);
+  return taken;
+}
+
+double FitLetters(cairo_t* cr, const char* text, double cx, LetterStyle& s, const Room& room) {
+  const double floor = s.size * room.floorShare;
+  double left, right;
+  InkSpan(cr, text, s, left, right);
+  const double fixed = s.outline + s.shadow;  // outline and shadow keep their width at any size
+  const double roomWidth = room.right - room.left;
+  if (right - left > roomWidth) {
+    s.size *= std::max(0.0, roomWidth - fixed) / std::max(1e-6, right - left - fixed);
+    if (s.size < floor) {
+      NoteTooLong(text, s.size, floor);
+      s.size = floor;
+    }
+    InkSpan(cr, text, s, left, right);
+  }
+  if (cx + left < room.left) cx = room.left - left;
+  if (cx + right > room.right) cx = room.right - right;
+  return cx;
 }

@@ -36,6 +36,24 @@ struct LetterStyle {
 // Cartoon lettering: drop shadow, thick outline, gradient fill. Returns the text width.
 double Letter(cairo_t* cr, const char* text, double cx, double cy, const LetterStyle& s);
 
+// The room a lettering has on its picture, from left to right. Words in another language may
+// be longer than the English ones the picture was drawn around: such a word is moved inward
+// to stay in its room, and shrunk when it is wider than the room, but never below floorShare
+// of its size, where it would no longer read at a glance.
+struct Room {
+  double left, right;
+  double floorShare = 0.7;
+};
+
+// Fits the text into the room: sets s.size and returns the centre to draw it at (cx itself
+// when the text fits there). A text that does not fit even at its floor size is noted in
+// LetteringFaults and drawn at the floor size.
+double FitLetters(cairo_t* cr, const char* text, double cx, LetterStyle& s, const Room& room);
+// Notes a lettering that had to shrink below its floor to fit (sizes in pixels).
+void NoteTooLong(const char* text, double size, double floor);
+// The lettering faults since the last call to TakeLetteringFaults, which empties the list.
+std::vector<std::string> TakeLetteringFaults();
+
 // What the forge's checks learn of each piece of lettering drawn while a record is kept: the
 // text, the height of its capitals on the picture, and three sets of pixels of the picture
 // (indices y * width + x): well inside the letters' fill, well inside their outline (empty

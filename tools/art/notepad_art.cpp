@@ -8,6 +8,7 @@
 #include "lettering.h"
 #include "paint.h"
 #include "style.h"
+#include "words.h"
 
 namespace {
 constexpr Col kPageInk = Hex(0x2a3a8c);
@@ -17,15 +18,31 @@ void PaperGround(cairo_t* cr) {
   cairo_paint(cr);
 }
 
-// Lettering in ink for the paper pages: no outline, no shadow.
-void Ink(cairo_t* cr, const char* text, double cx, double cy, Face face, double size, Col c) {
+// Lettering in ink for the paper pages: no outline, no shadow. The text keeps to its room.
+void Ink(cairo_t* cr, const char* text, double cx, double cy, Face face, double size, Col c, const Room& room) {
   LetterStyle s;
   s.face = face;
   s.size = size;
   s.top = c;
   s.bottom = c;
   s.outline = 0;
-  Letter(cr, text, cx, cy, s);
+  Letter(cr, text, FitLetters(cr, text, cx, s, room), cy, s);
+}
+
+// The two lines of the name page's hint, split where the text has its line break.
+void InkHint(cairo_t* cr, const char* text, Col c) {
+  const std::string whole = text;
+  const std::size_t end = whole.find('\n');
+  const std::string first = whole.substr(0, end);
+  const std::string second = end == std::string::npos ? std::string() : whole.substr(end + 1);
+  if (second.find('\n') != std::string::npos) NoteTooLong(text, 0, 19);  // only two lines have room
+  const Room room{14, 346};
+  if (second.empty()) {
+    Ink(cr, first.c_str(), 120, 214, Face::Sans, 19, c, room);
+    return;
+  }
+  Ink(cr, first.c_str(), 130, 200, Face::Sans, 19, c, room);
+  Ink(cr, second.c_str(), 110, 228, Face::Sans, 19, c, room);
 }
 }  // namespace
 
@@ -83,7 +100,9 @@ Pixels DrawOkButton() {
     s.bottom = Hex(0xe6ffe0);
     s.outline = 6;
     s.shadow = 2;
-    Letter(cr, "OK", 60, 60, s);
+    // TRANSLATORS: the button that closes the name page; the page tells the child to press it.
+    const char* ok = _("OK");
+    Letter(cr, ok, FitLetters(cr, ok, 60, s, {12, 108}), 60, s);
   });
 }
 
@@ -111,7 +130,7 @@ Pixels DrawNamePage() {
   // The name is typed at (34, 78) of this page; the OK button covers its lower right corner.
   return Paint(360, 360, Finish::Light, [](cairo_t* cr) {
     PaperGround(cr);
-    Ink(cr, "What is your name?", 180, 36, Face::SansBold, 28, kPageInk);
+    Ink(cr, _("What is your name?"), 180, 36, Face::SansBold, 28, kPageInk, {12, 348});
     // Writing line with a pencil resting at its end.
     cairo_move_to(cr, 28, 110);
     cairo_line_to(cr, 330, 110);
@@ -144,8 +163,9 @@ Pixels DrawNamePage() {
     SetCol(cr, Hex(0xff9aa8));
     cairo_fill(cr);
     cairo_restore(cr);
-    Ink(cr, "Type it on the line,", 130, 200, Face::Sans, 19, kPageInk);
-    Ink(cr, "then press OK.", 110, 228, Face::Sans, 19, kPageInk);
+    // TRANSLATORS: two lines under the name's writing line, broken where the \n is; "OK" is the
+    // word on the green button beside them.
+    InkHint(cr, _("Type it on the line,\nthen press OK."), kPageInk);
     // A dotted arrow curving down to the OK button below right.
     cairo_move_to(cr, 140, 252);
     cairo_curve_to(cr, 150, 300, 200, 340, 238, 352);
@@ -167,7 +187,9 @@ Pixels DrawGradeCard(int grade) {
   // grade 1..5 = AA, A, B, C, F. The report is written over the card from (20, 50) down to
   // about y 200, so the grade stamp sits in the lower right.
   static const char* const letters[6] = {"", "AA", "A", "B", "C", "F"};
-  static const char* const praise[6] = {"", "Superstar!", "Great work!", "Good job!", "Keep going!", "Try again!"};
+  // TRANSLATORS: the words under the grade on the report card, from the best grade to the lowest.
+  static const char* const praise[6] = {"", N_("Superstar!"), N_("Great work!"), N_("Good job!"), N_("Keep going!"),
+                                        N_("Try again!")};
   static const Col inks[6] = {kPageInk, Hex(0xd89a00), Hex(0x1e9e3a), Hex(0x2e6fd6), Hex(0xe07810), Hex(0xd8262e)};
   const Col ink = inks[grade];
   // The grade's colour is bright on the stamp; written, it is darkened so that the letters
@@ -177,7 +199,7 @@ Pixels DrawGradeCard(int grade) {
     PaperGround(cr);
     // The heading, lettered first, is the largest writing on the card: above the report's
     // lines (the game writes them from y 50 with its font at 24 pixels) and the stamp's grade.
-    Ink(cr, "Report Card", 180, 21, Face::SansBold, 40, kPageInk);
+    Ink(cr, _("Report Card"), 180, 21, Face::SansBold, 40, kPageInk, {16, 344});
     cairo_move_to(cr, 20, 46);
     cairo_line_to(cr, 340, 46);
     SetCol(cr, Hex(0x8a9ad0));
@@ -215,7 +237,7 @@ Pixels DrawGradeCard(int grade) {
     cairo_arc(cr, cx, cy, 47, 0, 2 * M_PI);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    Ink(cr, letters[grade], cx, cy + 2, Face::SerifBold, grade == 1 ? 34 : 40, writing);
+    Ink(cr, letters[grade], cx, cy + 2, Face::SerifBold, grade == 1 ? 34 : 40, writing, {cx - 56, cx + 56});
     if (grade == 1) {
       for (int i = -1; i <= 1; ++i) {
         StarPath(cr, cx + i * 20, cy - 34 + std::abs(i) * 4, 7, 3, 5, 0);
@@ -223,6 +245,7 @@ Pixels DrawGradeCard(int grade) {
         cairo_fill(cr);
       }
     }
-    Ink(cr, praise[grade], 110, 316, Face::SansBoldItalic, 22, writing);
+    // Left of the stamp and its ribbons.
+    Ink(cr, _(praise[grade]), 110, 316, Face::SansBoldItalic, 22, writing, {10, 204});
   });
 }

@@ -5,6 +5,7 @@
 #include "lettering.h"
 #include "paint.h"
 #include "style.h"
+#include "words.h"
 
 namespace {
 constexpr int kBarW = 256, kBarH = 200;
@@ -132,7 +133,10 @@ Pixels DrawBlackboard() {
     chalk.bottom = kWhite;
     chalk.outline = 0;
     cairo_push_group(cr);
-    Letter(cr, "A B C", 44, 58, chalk);
+    // TRANSLATORS: chalk marks in a corner of the blackboard: the first three letters of the
+    // alphabet children learn, with spaces between them.
+    const char* abc = _("A B C");
+    Letter(cr, abc, FitLetters(cr, abc, 44, chalk, {16, 150}), 58, chalk);
     SetCol(cr, kWhite);
     cairo_set_line_width(cr, 2);
     StarPath(cr, 330, 58, 8, 3.5, 5, 0);

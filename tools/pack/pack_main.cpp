@@ -13,6 +13,7 @@
 #include "pack_build.h"
 #include "pack_check.h"
 #include "pack_install.h"
+#include "tool_text.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    StartToolText();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (const int status = RunAddCommand(args); status >= 0) return status;   // spreadsheets and pack sources
     if (const int status = RunUserPackCommand(args); status >= 0) return status;
@@ -68,8 +70,11 @@ int main(int argc, char** argv) {
             std::printf("%s\n", FormatDiagnostic(pack, d).c_str());
             (d.Error ? errors : warnings)++;
         }
-        std::printf("%s: %d error%s, %d warning%s\n", pack.c_str(), errors, errors == 1 ? "" : "s", warnings,
-                    warnings == 1 ? "" : "s");
+        // TRANSLATORS: the checker's last line is "<pack>: 1 error, 2 warnings"; these are its two counts.
+        const std::string errorCount = Format(ngettext("%d error", "%d errors", static_cast<unsigned long>(errors)), errors);
+        const std::string warningCount =
+            Format(ngettext("%d warning", "%d warnings", static_cast<unsigned long>(warnings)), warnings);
+        std::printf("%s: %s, %s\n", pack.c_str(), errorCount.c_str(), warningCount.c_str());
         return (errors > 0 || (strict && warnings > 0)) ? 1 : 0;
     }
     return Usage();

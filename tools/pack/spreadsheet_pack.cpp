@@ -34,12 +34,14 @@ const char* const HeaderWords[] = {
     "ερώτηση", "απάντηση", "σωστή", "λάθος", "λανθασμένη", "σημειώσεις",
     "вопрос", "ответ", "правильный", "верный", "неправильный", "неверный", "заметки",
     "питання", "відповідь", "правильна", "неправильна", "нотатки",
+    // The templates' own headings for the notes column, in each language of the game
+    "hinweis", "nota", "opmerking", "uwaga", "σημείωση", "примечание", "примітка",
 };
 const char* const TitleWords[] = {"title", "titre", "titel", "título", "titolo", "tytuł", "τίτλος", "название", "назва"};
 const char* const LanguageWords[] = {"language", "langue", "sprache", "idioma", "lingua", "língua", "taal", "język",
                                      "γλώσσα", "язык", "мова"};
 const char* const NotesSheetNames[] = {"notes", "revision", "revision pages", "notizen", "notas", "note",
-                                       "révision", "notatki", "σημειώσεις", "заметки", "нотатки"};
+                                       "révision", "notatki", "σημειώσεις", "заметки", "нотатки", "notities"};
 const char* const QuestionsSheetNames[] = {"questions", "question", "fragen", "preguntas", "domande", "perguntas",
                                            "vragen", "pytania", "ερωτήσεις", "вопросы", "питання"};
 
@@ -51,9 +53,11 @@ std::string Folded(const std::string& text) {
     return out;
 }
 
+// The words are folded too: folding also turns a Greek final sigma into a plain one, so
+// "Τίτλος" folds to "τίτλοσ", never to the "τίτλος" written in the lists.
 template <std::size_t N>
 bool IsOneOf(const std::string& folded, const char* const (&words)[N]) {
-    return std::any_of(std::begin(words), std::end(words), [&](const char* w) { return folded == w; });
+    return std::any_of(std::begin(words), std::end(words), [&](const char* w) { return folded == Folded(w); });
 }
 
 // Spaces, tabs and line breaks off both ends.

@@ -13,6 +13,12 @@
 #define N_(text) text
 #endif
 
+// Opens the catalogues for a tool's own texts and speaks the language the game would speak in
+// this environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), whatever locales the machine has.
+// Only the character type and the messages follow the environment: numbers are read and
+// written the C way.
+void StartToolText();
+
 // printf-style formatting into a std::string, for translated patterns with their values.
 template <typename... Values>
 std::string Format(const char* pattern, Values... values) {

@@ -76,6 +76,7 @@ bool StartScriptedGame(const std::string& gameFolder) {
     FakeClickControl(10);   // "Start >>" in the options window
     SetWorkingFolder(gameFolder);
     ResetGameState();
+    StartLanguage();   // the language the environment asks for, as the game takes it
     SeedRandom(1);
     if (StartProgram()) return true;
     for (const RecordedMessage& m : FakeMessages()) std::fprintf(stderr, "%s: %s\n", m.title.c_str(), m.text.c_str());

@@ -2,6 +2,7 @@
 // keys before each frame, and read back every drawing and sound call.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,12 @@ std::vector<RecordedMessage>& FakeMessages();
 std::vector<std::string>& FakeOpenedAddresses();   // every address asked for, opened or not
 void FakeSetBrowserAvailable(bool available);       // without one no address opens
 void FakeSetProfileFolder(const std::string& folder);
+
+// ---- translation ----
+// The texts of one language, text as written -> translated; without one, texts stay as written.
+void FakeSetCatalogue(const std::string& code, const std::map<std::string, std::string>& texts);
+const std::string& FakeTranslationLanguage();   // "en" until SetTranslationLanguage
+const std::string& FakeCatalogueFolder();       // as StartTranslation was given it
 
 // ---- records (the results book's files, kept in memory) ----
 // Folders exist only once made: by MakeFolders, or by the test.

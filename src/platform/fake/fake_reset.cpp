@@ -9,6 +9,7 @@ void FakePlatformReset() {
     ResetFakeSound();
     ResetFakeMessages();
     ResetFakeNativeWindow();
+    ResetFakeTranslation();
     ResetFakeRecords();
     ReleaseStopSignals();
 }

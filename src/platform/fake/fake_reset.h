@@ -7,4 +7,5 @@ void ResetFakeClock();
 void ResetFakeSound();
 void ResetFakeMessages();
 void ResetFakeNativeWindow();
+void ResetFakeTranslation();
 void ResetFakeRecords();

@@ -10,7 +10,12 @@
 
 bool EnsureGtk() {
     static int state = -1;   // -1 not tried, 0 failed, 1 running
-    if (state < 0) state = gtk_init_check(nullptr, nullptr) ? 1 : 0;
+    if (state < 0) {
+        // The translation service has set the locale the game speaks in; GTK would set every
+        // category from the environment again, the messages' one included.
+        gtk_disable_setlocale();
+        state = gtk_init_check(nullptr, nullptr) ? 1 : 0;
+    }
     return state == 1;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/native_window.h"
 #include "platform/pictures.h"
 #include "platform/stop_signals.h"
+#include "platform/translation.h"
 
 namespace {
 struct Control {
@@ -156,7 +157,7 @@ bool OpenNativeWindow(const std::string& caption, int clientWidth, int clientHei
     CloseNativeWindow();
     if (!EnsureGtk()) {
         // Someone who started the game from a terminal without a desktop learns why nothing opens.
-        std::fprintf(stderr, "Quillbrook Rizizer: no display to open the options window on.\n");
+        std::fprintf(stderr, "%s\n", _("Quillbrook Rizizer: no display to open the options window on."));
         return false;
     }
     InstallStyle();
