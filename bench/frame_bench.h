@@ -45,8 +45,10 @@ inline const BusiestState BusiestStates[6] = {
 };
 
 // Set by the real-renderer benchmark: switches drawing every frame on (true) or back to
-// skipping frames identical to the last one presented (false).
+// skipping frames identical to the last one presented (false), and drawing every quad whole,
+// as it was asked for (true), or planned (false).
 inline void (*DrawEveryFrame)(bool every) = nullptr;
+inline void (*DrawEveryQuadWhole)(bool whole) = nullptr;
 
 using Clock = std::chrono::steady_clock;
 
@@ -138,6 +140,13 @@ inline int RunFrameBenchmark(int argc, char** argv) {
     StudentName = "Ann";
 
     if (DrawEveryFrame) {
+        if (DrawEveryQuadWhole) {
+            std::printf("every frame drawn, every quad whole (plainly):\n");
+            DrawEveryFrame(true);
+            DrawEveryQuadWhole(true);
+            MeasureStates(frames);
+            DrawEveryQuadWhole(false);
+        }
         std::printf("every frame drawn:\n");
         DrawEveryFrame(true);
         MeasureStates(frames);

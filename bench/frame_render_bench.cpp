@@ -7,5 +7,6 @@
 
 int main(int argc, char** argv) {
     frame_bench::DrawEveryFrame = [](bool every) { SkipUnchangedFrames(!every); };
+    frame_bench::DrawEveryQuadWhole = [](bool whole) { DrawPlainly(whole); };
     return RunFrameBenchmark(argc, argv);
 }

@@ -10,7 +10,7 @@
 
 // ---- video ----
 struct RecordedDraw {
-    enum Kind { Quad, Region, Clear, Present, Blend, Begin, End } kind = Quad;
+    enum Kind { Quad, Region, Clear, Present, Blend, Begin, End, LayerBegin, LayerEnd } kind = Quad;
     int quad = 0;
     QuadCorner points[4];   // on the surface, clockwise from the texture's top-left
     int alpha = 255;

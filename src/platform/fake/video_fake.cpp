@@ -208,6 +208,9 @@ bool BeginQuads() {
 
 void EndQuads() { Draws.push_back(Record(RecordedDraw::End)); }
 
+void BeginLayer() { Draws.push_back(Record(RecordedDraw::LayerBegin)); }
+void EndLayer() { Draws.push_back(Record(RecordedDraw::LayerEnd)); }
+
 void ClearFrame(unsigned colour) {
     RecordedDraw d = Record(RecordedDraw::Clear);
     d.colour = colour;
