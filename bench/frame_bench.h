@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and frame cost of the real program, shared by the benchmark that draws with
 // the real renderer and the one that only records the drawing (the game's own cost).
 // Measured: the hub, a settled notepad page, and every game in the program in its busiest

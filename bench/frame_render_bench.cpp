@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and the cost of a frame on the real renderer (offscreen without a display) for
 // the hub, a settled notepad page and every game, with every frame drawn and with frames that
 // repeat the last one skipped. The clock is scripted, so the figures are pure drawing and

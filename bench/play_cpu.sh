@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the real program costs while a child plays: each game in turn left running with no
 # input for 20 seconds under Xvfb, its frames presented a second and its share of one core
 # (and the X server's, which copies every presented frame into the window), for one or more

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 1's drawing, back to front: sky, platforms, gems with their numbers, zombie, bat,
 // then the kid. Sky, platforms and gems stand still for a whole question: they are the
 // scene's layer, kept as one picture while they stay as they are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 3's drawing, back to front: the workshop, the floor, the bomb and gems (each gem with
 // its number) under their claws with the arms reaching down from above, the robot, and the
 // foreground in front. The workshop and its floor never move: they are the scene's layer.

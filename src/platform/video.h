@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing surface and quad sprites.
 // A quad is a picture held as a texture and drawn as four corners; handle 0 is "none"
 // and every operation on it does nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hub: its set-up, its eased animation, hover and clicks.
 #include "quiz/hub.h"
 

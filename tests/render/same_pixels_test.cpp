@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every frame of the snapshot scenes (tools/snapshot/scenes: the hub, every game in motion, a
 // revision page, the report card) drawn by the real renderer the plain way (every quad whole,
 // as asked for) and the planned way (hidden parts left out, solid squares copied, the kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results book on real files: the append and move protocol, a hundred writing games
 // killed at random moments, several games writing one folder at once, and folders that
 // vanish, fill up, turn read-only or hold a named pipe where a file should be.

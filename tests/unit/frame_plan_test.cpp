@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame plan: what later quads cover is left out, clear and white squares are skipped
 // where they change nothing, solid squares are copied; pixel for pixel a planned frame ends
 // as the frame drawn whole would (here on a model surface; tests/render checks the real one).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The still backdrops the screens mark as their layer: right after the frame's clear, holding
 // what stands still (the hub once its buttons have flown in, game 1's sky, platforms and gems,
 // game 3's workshop and floor) and nothing that moves, the same from frame to frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays snapshot scripts on the real program: the start-up with scripted options, and one
 // script command at a time. The snapshot tool and the tests that compare frames share it.
 #pragma once

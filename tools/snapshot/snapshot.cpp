@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // snapshot: plays the real program with a script and writes chosen frames as PNG files.
 //
 //   snapshot [--game FOLDER] [--out FOLDER] [--display] [--output WxH] [--plain] SCRIPT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which part of each of a frame's quads can still change a pixel of the finished frame, and how
 // that part is drawn, for exactly the pixels the whole quads would give:
 // - what a later quad covers for certain (its solid texels, replacing the pixels below) is not

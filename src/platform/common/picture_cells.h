@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a picture holds, square by square: which squares are wholly clear, wholly solid or
 // wholly white. A quad drawn one texel to a pixel can then skip the squares that would change
 // nothing on the surface and copy the solid ones without blending, for the same pixels.

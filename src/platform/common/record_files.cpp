@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results book's files on a POSIX file system. Records are appended with O_APPEND, one
 // record a write(); each machine and user has files of its own, so machines never share a
 // file. The same user playing twice on one machine does: there each append holds the file's

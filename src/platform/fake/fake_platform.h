@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test doubles of the platform services. Tests set the clock, script the pointer and
 // keys before each frame, and read back every drawing and sound call.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the SDL services share among themselves (never seen by game code).
 #pragma once
 #include <SDL2/SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface on SDL2's OpenGL renderer. Quads are two triangles drawn with
 // SDL_RenderGeometry, tinted and faded per vertex; blend modes are custom SDL blend modes
 // whose alpha factors keep the back buffer's alpha at 1, so glows add light as they should.
