@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two commands do everything on a fresh Debian 12 machine:
 #   make run    builds the game and its assets and starts it from its working folder
 #   make test   builds everything and runs the whole test suite

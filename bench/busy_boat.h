@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 4 at its busiest, for the frame benchmarks: the boat under way among its rings and
 // the most ripples the water can hold at once. Every wake roll comes up (five a frame, each
 // ripple living 73 frames) and every ring ripples on every wave beat (five each 41 frames,

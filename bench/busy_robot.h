@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 3 at its busiest for the frame benchmark: the robot flying with the copter loop up,
 // a burst of sparkles from a gem just taken, and the bomb's flash and debris.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 2 at its busiest, for the frame benchmarks: 36 tokens in the sky and a stream of bolts,
 // one every other frame, while the rocket sweeps to and fro.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to read and decode every picture of the catalogue (the pictures' share of start-up).
 #include <chrono>
 #include <cstdio>

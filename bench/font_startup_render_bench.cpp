@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font's share of start-up on the real renderer (offscreen without a display): reading and
 // decoding the font file into its atlas texture, and the first frame that draws text with it,
 // when every glyph the frame needs is first sampled from the new texture.

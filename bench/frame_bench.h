@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and frame cost of the real program, shared by the benchmark that draws with
 // the real renderer and the one that only records the drawing (the game's own cost).
 // Measured: the hub, a settled notepad page, and every game in the program in its busiest
@@ -45,8 +46,10 @@ inline const BusiestState BusiestStates[6] = {
 };
 
 // Set by the real-renderer benchmark: switches drawing every frame on (true) or back to
-// skipping frames identical to the last one presented (false).
+// skipping frames identical to the last one presented (false), and drawing every quad whole,
+// as it was asked for (true), or planned (false).
 inline void (*DrawEveryFrame)(bool every) = nullptr;
+inline void (*DrawEveryQuadWhole)(bool whole) = nullptr;
 
 using Clock = std::chrono::steady_clock;
 
@@ -138,6 +141,13 @@ inline int RunFrameBenchmark(int argc, char** argv) {
     StudentName = "Ann";
 
     if (DrawEveryFrame) {
+        if (DrawEveryQuadWhole) {
+            std::printf("every frame drawn, every quad whole (plainly):\n");
+            DrawEveryFrame(true);
+            DrawEveryQuadWhole(true);
+            MeasureStates(frames);
+            DrawEveryQuadWhole(false);
+        }
         std::printf("every frame drawn:\n");
         DrawEveryFrame(true);
         MeasureStates(frames);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and the cost of a frame on the real renderer (offscreen without a display) for
 // the hub, a settled notepad page and every game, with every frame drawn and with frames that
 // repeat the last one skipped. The clock is scripted, so the figures are pure drawing and
@@ -7,5 +8,6 @@
 
 int main(int argc, char** argv) {
     frame_bench::DrawEveryFrame = [](bool every) { SkipUnchangedFrames(!every); };
+    frame_bench::DrawEveryQuadWhole = [](bool whole) { DrawPlainly(whole); };
     return RunFrameBenchmark(argc, argv);
 }

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What hostile subject packs cost the programs that read them: for each pack, the wall time and
 # peak memory (maximum resident set, /usr/bin/time %M) of `quillbrook-pack check`, of
 # `quillbrook-pack install`, of the real game started on it (the pack as its subject/, through

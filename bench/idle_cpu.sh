@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the real program costs the machine while the screen stands still, and in a game:
 # its share of one core over 20 seconds each on the settled hub, on a settled notepad page
 # (the first revision page) and in game 1, drawn the usual way (frames identical to the last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the results book ever costs the child a frame. Rounds of game 5 are played on the fake
 // platform (answers given as the coffins give them, through SubmitAnswer; F5 now and then; Escape;
 // report cards) while the results folder is ordinary, slow, hanging, read-only or full. The slow

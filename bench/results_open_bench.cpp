@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the teacher's Results page takes to open a big shared results folder: it writes a
 // folder of 100,000 rounds and 2,000,000 answers (40 computers of a school, 3 subjects, 30
 // students whose names were typed in several ways), then reads it as the page does and works

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the Results page takes to show a big results folder in its window: the folder that
 // results_open_bench writes (--folder, by default the one it keeps with --keep), read, worked
 // out and put in the page's tables, until the window has drawn it. Needs a display (Xvfb will do).

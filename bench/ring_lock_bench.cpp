@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long game 4's rings can stay locked together. Scene after scene is set up as the game
 // sets it up (seeded, so the same run gives the same figures) and left to drift for a minute
 // of game time, ten milliseconds a frame, with the boat at rest and the question closed so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A soak run of the whole game on the recording platform: seeded random input drives the real
 // program through every screen (the options window, the hub, the name entry, every game in the
 // game table, tip bubbles, revision pages, report cards, F5, F6 with the question file caught in

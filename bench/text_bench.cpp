@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the text procedures the question panel calls every frame: DrawTextWrapped on a
 // 300-character question whose breaks are already settled, and TextWidth; then the same for a
 // question of 300 characters in Russian, two bytes each in UTF-8, when the font has Cyrillic.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subject descriptor reader on any bytes: it must never read past the end,
 // and whatever the file, the caption starts with the game's name.
 #include <cstddef>

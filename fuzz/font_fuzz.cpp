@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a font file, through the loader the game uses. Whatever loads is then
 // drawn, wrapped and measured with every byte and with UTF-8 characters across the code space,
 // so wild metrics and glyph tables of any length are exercised too.

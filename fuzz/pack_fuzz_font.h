@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small font for the pack tool's fuzz targets, made in memory, so the checks that measure
 // text run without the game's font file: every printable character and a few of the upper
 // half, 7 to 11 pixels wide, on a 64 x 64 atlas.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pack tool's install on a small pack folder made from the input, in a private temporary
 // folder: each of the pack's eight files is missing, the input's own bytes, a good file, a
 // named pipe, a link to /dev/zero or /dev/null, a link to itself or to nowhere, a folder, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pack tool's reading of a questions source on any bytes: the q.dat it writes keeps every
 // line where it was, so the game reads the same blocks from it, and the checks the build runs
 // on it (code page, blocks, blackboard and buttons with a small font) never fail on the input

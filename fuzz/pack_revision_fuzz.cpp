@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pack tool's reading of a revision page source on any bytes (UTF-8 or Windows-1252):
 // items keep their lines in order, tables are whole rows of cells, and a small page read
 // without problems is laid out and drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pack tool's reading of pack.txt on any bytes: every problem points at a line the file
 // has, and a file read without problems gives a QBA.ini that the game reads back as the
 // same name, lives and tips.

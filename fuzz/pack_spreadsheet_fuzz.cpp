@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pack tool's spreadsheet readers on any bytes: as a zip archive (.ods or .xlsx) when
 // they start like one, else as delimited text; then the layout read from the workbook. Every
 // row a problem names is one the sheet has, and a pack made from it has each question's four

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG decoding on any bytes: from memory and from a file, in both transparency modes, and as
 // the picture inside a font file. Whatever libpng makes of the bytes, a decoded picture is
 // within the size limit, has exactly its pixels, and the two modes agree on them.

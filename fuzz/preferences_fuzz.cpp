@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences file on any bytes, through the reader the options window uses: it must
 // never read past the end, the window's controls must agree with each other whatever the
 // file says, and the file the window would write back (with its block of newer settings)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question file reader on any bytes: it must never read past the end, and
 // every block it counts has its place and is in the bank.
 #include <cstddef>

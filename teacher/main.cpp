@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillbrook-teacher: the teacher's tools beside the game. Its "Subjects" page adds a
 // teacher's own subjects (from a spreadsheet or a subject pack folder) and its "Results" page
 // shows what the students answered.

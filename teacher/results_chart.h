@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of a student's accuracy round by round, drawn with Cairo.
 #pragma once
 #include <cairo.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Results page shows, worked out from the results book: students (one however their
 // name was typed), subjects, the rounds shown newest first, a student's accuracy round by
 // round, the questions a class misses most, and the rounds shown as a CSV file.

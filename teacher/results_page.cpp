@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Results page: the folder it reads, filters by student and subject, the rounds newest
 // first, the answers of the round chosen, the student's progress as a chart, the questions
 // most often missed, and "Export…".

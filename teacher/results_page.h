@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Results" part of the teacher's program: what the results book holds, round by round.
 #pragma once
 #include <gtk/gtk.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's side of the results folder: choosing it, and what waits on this computer.
 #pragma once
 #include <string>

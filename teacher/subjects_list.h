@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subjects the game can play, as the teacher's "Subjects" page lists them: the user's own
 // packs first, then the game's own, each with its name, language, number of questions and place.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's program's "Subjects" page: the subjects the game can play, and adding a
 // teacher's own from a spreadsheet or a subject pack folder, removing them, starting the
 // game on one, and saving a spreadsheet to start from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's program's window: two pages, "Subjects" and "Results".
 #pragma once
 #include <gtk/gtk.h>

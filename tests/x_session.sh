@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that drive the real program under Xvfb (tests and benchmarks).
 #
 # start_xvfb WORKDIR [DISPLAY_NUMBER]: starts Xvfb, sets XVFB (its process) and DISPLAY.

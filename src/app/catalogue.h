@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture and sound of the game, loaded once at start-up into handles that live
 // until the program ends. Handle 0 means the file was missing or damaged: it draws nothing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame pacing and pointer input. The game advances in ticks of 10 ms: linear motion is
 // scaled by FrameFactor, multiplicative easing repeats FrameTicks times.
 #pragma once

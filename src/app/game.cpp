@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the frame loop and shutdown. Every way out ends the process with exit code 0.
 #include "app/game.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard by PC set-1 scan code: a level (KeyDown), an edge reported once after the
 // key goes up (KeyReleased), and the characters of keys released since the last call followed
 // by the text that arrived with this frame's reading without key presses (TypedText), in UTF-8.

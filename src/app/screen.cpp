@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/screen.h"
 
 int ScreenWidth = 1024, ScreenHeight = 768, ScreenDepth = 32;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface's size and mode, set once at start-up.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mute and volumes. Effects go through PlayEffect; the music and the two engine
 // loops play for the whole run and are heard only through their volumes.
 #include "app/sound_control.h"

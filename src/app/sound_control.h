@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mute and every volume rule: effects, the quiet background music and the two engine loops.
 #pragma once
 

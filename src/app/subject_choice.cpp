@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the working folder and the subject pack when the game starts.
 #include "app/subject_choice.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game's data lies and which subject pack it plays.
 #pragma once
 #include <string>

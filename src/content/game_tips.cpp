@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/game_tips.h"
 
 // Marked for the catalogues of the game's words, in which every language has them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language a subject pack is written in. A built pack records it on the ninth line of its
 // QBA.ini, "Language=<code>". The game takes the descriptor's first eight lines by position and
 // never looks further, so older games play such a pack as before, and older packs simply have

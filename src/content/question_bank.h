@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question file "subject\q.dat" and the bank of questions read from it.
 // The file is a run of seven-line blocks: a header (any non-blank text), the
 // question, the number of the right answer (1..4) and the four answers, blue,

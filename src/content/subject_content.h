@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subject pack's content as a whole: the descriptor's values and the question bank.
 #pragma once
 

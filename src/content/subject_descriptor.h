@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subject descriptor "subject\QBA.ini": eight label=value lines taken by position.
 // Line 1 names the subject (the window caption), line 2 is not used, line 3 gives
 // the lives, lines 4 to 8 the tips of games 1 to 5.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the lines of a subject file held in memory. Both subject files (the
 // descriptor and the question file) share these rules: a line ends at a carriage
 // return, a line feed, a carriage return followed by a line feed, or a zero byte;

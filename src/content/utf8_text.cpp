@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/utf8_text.h"
 
 #include "content/windows1252.h"

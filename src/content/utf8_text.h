@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts inside the game are UTF-8: pack files, the student's name, messages and every string
 // the game draws. Reading them a character at a time is forgiving: a byte that is not part of
 // a well-formed UTF-8 character stands for its Windows-1252 character, so a text that reaches

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Subject files in either of two encodings. The game's text is UTF-8, and a teacher's editor
 // on Linux saves UTF-8; packs made before were written in Windows-1252, one byte a character.
 // Each file is judged on its own: valid UTF-8 is kept as it is, anything else is an older

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answers' numbers on the objects of games 1 to 4: each gem carries the number of its
 // answer button, upright whatever the gem does, so a child who cannot tell the colours apart
 // still matches object to button (the coffins of game 5 carry theirs in their own picture).

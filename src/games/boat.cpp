@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/boat.h"
 
 float BoatX = 0, BoatY = 0, BoatSpeed = 0;

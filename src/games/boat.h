@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 4, the boat and rings: a small boat sails on scrolling water among five drifting,
 // spinning rings. Four rings carry the answer gems, one carries a bomb. The boat is steered
 // like a car (sideways pointer movement turns it, the held button opens the throttle), and

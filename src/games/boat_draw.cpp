@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 4's drawing, back to front: the lake bed, the two water layers, the ripples, the
 // rings with their shadows and contents (a gem with its number, or the bomb), then the boat
 // with its shadow.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 4's set-up: the boat in the middle of the upper water, and five rings (the bomb
 // first, then the gems in choice order) scattered round the edges, away from the boat.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 4's logic, once a frame: the wave beat, the water's scroll, each ring's drift with
 // its bounces, ripples and pick-up, then the boat's steering, throttle and sailing.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 5, the coffins: four coffins, one in each answer colour, bob and rock side by side.
 // The pointer is a magic wand; clicking a coffin breaks it open and answers with its
 // colour. The right coffin is empty, a wrong one lets a zombie out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 5's drawing: the graveyard, then the coffins left to right. The click is tested here,
 // coffin by coffin as each is drawn, against a fixed area that follows neither the bob nor
 // the rocking.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 5's set-up: a fresh scene for every question, four closed coffins in a new order,
 // each starting at its own height and lean so that they never move in step.
 #include "app/catalogue.h"

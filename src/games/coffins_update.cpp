@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 5's logic, once a frame: each coffin bobs on a spring around its resting height and
 // rocks from side to side; the zombie's walk cycle runs on inside the same loop.
 #include <algorithm>

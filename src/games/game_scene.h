@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a game plugs into the screens: its set-up, its per-frame logic and its drawing.
 // The quiz code dispatches through this table and never names a game.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 1, the platform jumper: a kid runs along the ground and two rows of floating
 // platforms to reach the gem of the chosen colour, while a zombie walks the ground and
 // a bat flies across the middle of the screen.

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 1's drawing, back to front: sky, platforms, gems with their numbers, zombie, bat,
-// then the kid.
+// then the kid. Sky, platforms and gems stand still for a whole question: they are the
+// scene's layer, kept as one picture while they stay as they are.
 #include "app/catalogue.h"
 #include "app/rounding.h"
 #include "games/answer_marks.h"
@@ -11,6 +13,7 @@
 
 void JumperDraw() {
     SetBlend(0);
+    BeginLayer();
     DrawQuad(Bg1Quad, 0, 0, 255);
 
     for (int m = 1; m <= 6; ++m) {
@@ -31,6 +34,7 @@ void JumperDraw() {
         DrawQuad(GemQuad[k], GemX[k], GemY[k], 255);
         DrawAnswerMark(k, GemX[k], GemY[k], 64, 255);
     }
+    EndLayer();
 
     DrawQuad(ZombieQuad[ZombieFrame], Round(ZombieX - 55), 433, 255);
     DrawQuad(BatQuad[BatFrame], Round(BatX - 40), 255, 255);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 1's set-up: a fresh scene for every question, with a new platform layout and new
 // places for the four gems.
 #include "app/catalogue.h"

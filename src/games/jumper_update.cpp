@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 1's logic, once a frame: the bat and the zombie patrol, the kid lands, collects,
 // gets hurt, jumps, falls and walks, in that order.
 #include "app/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Particle bursts and the explosion flash.
 #include "games/particles.h"
 

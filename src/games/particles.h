@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bursts of small spinning, fading pictures, and the one explosion flash.
 #pragma once
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player character that games 1 and 3 both move: the kid of game 1 and the robot of
 // game 3 stand on the same spot and share one animation state, which each game's set-up
 // carries over from question to question.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of ripples on the water.
 #include "games/ripples.h"
 

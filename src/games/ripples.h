@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ripples on the water of game 4. Game 4's drawing fades, grows and draws them, so they
 // keep fading while its logic is paused; the screens empty the list.
 #pragma once

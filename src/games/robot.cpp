@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/robot.h"
 
 float ClawX[5], ClawY[5], ClawTargetX[5], ClawTargetY[5];

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 3, the jetpack robot: five claws glide about the top of a workshop, four holding the
 // answer gems and one a bomb. The robot drives along the floor with the pointer's sideways
 // movement and flies while the button is held; its head takes a gem or sets off the bomb.

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 3's drawing, back to front: the workshop, the floor, the bomb and gems (each gem with
 // its number) under their claws with the arms reaching down from above, the robot, and the
-// foreground in front.
+// foreground in front. The workshop and its floor never move: they are the scene's layer.
 #include "app/catalogue.h"
 #include "app/rounding.h"
 #include "app/screen.h"
@@ -13,8 +14,10 @@
 
 void RobotDraw() {
     SetBlend(0);
+    BeginLayer();
     DrawQuad(Bg3Quad, 0, 0, 255);
     for (int x = -100; x <= ScreenWidth; x += 200) DrawQuad(Plat2Quad, x, 540, 255);
+    EndLayer();
 
     for (int j = 0; j <= 4; ++j) {
         if (j == 0) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 3's set-up: the claws start at random places, the robot on the floor in the middle.
 // How it was flying, driving or stopping carries over from the last question.
 #include "app/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 3's logic, once a frame: the claws glide and the robot's head meets the bomb or a
 // gem, then the floor, the jet pack or gravity, the ceiling, driving and the pictures.
 #include "app/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 2, the rocket turret: a rocket stands in the middle of space and turns on the spot,
 // firing laser bolts at the rocks and the four answer gems drifting round it. Shooting a gem
 // answers with its colour; a rock that drifts into the rocket destroys it and loses the question.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 2's drawing, back to front: the sky, the tokens (each gem with its number), the bolts
 // (flown here, so they keep going while the logic is paused), then the rocket unless a rock
 // has destroyed it.

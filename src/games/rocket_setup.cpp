@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 2's set-up: a fresh sky of eleven tokens for every question, a rock, the four gems in
 // choice order, then six more rocks, all placed clear of the rocket.
 #include "app/random.h"

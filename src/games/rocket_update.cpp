@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 2's logic, once a frame: the tokens drift, wrap and meet the rocket, then the rocket
 // turns and fires. The bolts are flown by the drawing (UpdateShots), so they go on flying
 // while a tip bubble or the notepad pauses this logic.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of laser bolts in flight, and their flight: moving, hitting tokens, drawing.
 #include "games/shots.h"
 

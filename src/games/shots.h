@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The laser bolts of game 2. Game 2 fires them and flies them from its drawing; the screens
 // empty the list.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The token list shared by games 2 and 4.
 #include "games/tokens.h"
 

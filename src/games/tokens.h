@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drifting tokens of games 2 and 4: an answer gem of one colour, or a hazard
 // (a rock in game 2, the bomb in game 4).
 #pragma once

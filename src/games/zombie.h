@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zombie's walk cycle. Games 1 and 5 both show the zombie and share one animation, so
 // its picture carries over from one game to the other.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling values into a translated text. Texts with values are written like printf's
 // ("Correct: %s", "Accuracy: %s%%"), so that msgfmt checks every translation keeps them;
 // a translation may reorder them as "%2$s ... %1$s".

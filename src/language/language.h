@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language the game speaks: chosen in the options window or taken from the environment,
 // it picks the catalogue of the game's words, its lettered pictures and its own tips.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window's banner: a 520 x 78 PNG drawn by the asset forge and built into the program.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the preferences file. The file is binary despite its name, and may
 // have been cut short or edited by hand, so every byte is read with care.
 #include "launcher/preferences.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences file "quillbrook_prefs.ini" in the user's home folder: three little-endian
 // 32-bit integers (mute, windowed, student enters the name) and the name's bytes, no terminator.
 // Settings added since follow in an optional block: a line feed after the name, then one

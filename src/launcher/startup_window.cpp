@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parent's options window: built from a table of controls, then driven by the user's
 // clicks until "Start >>", "Quit" or the close box.
 #include "launcher/startup_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parent's options window shown before the game: window or full screen, mute,
 // the student's name, numbers on the answers, the subject, and whether to remember these
 // choices; and a way to the teacher's tools.

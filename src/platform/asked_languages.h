@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The languages the desktop asks programs to speak, read as gettext programs read them.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Monotonic millisecond clock and sleep; the calendar time that records carry.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files of the working folder. Game paths use backslashes ("graph\boom.png");
 // they are turned into paths of this system below the working folder.
 #pragma once

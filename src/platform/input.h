@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse and keyboard of the drawing surface, and its window events.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages to the user and the user's own places.
 #pragma once
 #include <string>

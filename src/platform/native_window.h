@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One native dialog window with controls at fixed places: the parent's options window.
 // Controls are numbered 0, 1, 2... in the order they are created; the number names the
 // control in events, and the keyboard's tab order follows it. Texts are the game's own UTF-8

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG decoding into RGBA pictures, with the game's two transparency modes.
 #pragma once
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results book's files. Every machine and user appends whole lines to files of its own,
 // so any number of machines write into one shared folder at once without locks; records
 // that cannot reach that folder wait in a local folder and are moved there later.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound output. Handle 0 is "no sound"; every call on it does nothing.
 // When no audio device could be opened every call does nothing and the game runs on.
 #pragma once

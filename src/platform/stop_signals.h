@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system asking the program to stop: SIGTERM (a desktop logging out, `kill`) and
 // SIGINT (Ctrl+C in a terminal). Once caught, they no longer kill the process on the spot:
 // they set a flag that the frame loop reads, so the game ends through its own shutdown.

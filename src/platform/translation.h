@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's words in the reader's language: gettext catalogues of the text domain
 // "quillbrook", one per language (<folder>/<ll>/LC_MESSAGES/quillbrook.mo), always read as
 // UTF-8. Texts are marked in the sources with _() where they are read and N_() where a table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing surface and quad sprites.
 // A quad is a picture held as a texture and drawn as four corners; handle 0 is "none"
 // and every operation on it does nothing.
@@ -42,6 +43,11 @@ void DrawQuadRegion(int quad, const QuadCorner points[4], float u0, float v0, fl
 void SetBlendFactors(BlendFactor source, BlendFactor dest);
 bool BeginQuads();
 void EndQuads();
+// A scene's still backdrop: what is drawn between these two, right after the frame's clear,
+// and stays the same from frame to frame is kept as one picture and shown with one copy.
+// Drawn anywhere else, or changing every frame, it is simply drawn.
+void BeginLayer();
+void EndLayer();
 void ClearFrame(unsigned colour);   // 0x00BBGGRR
 void PresentFrame();
 void CapFrameRate(int framesPerSecond);

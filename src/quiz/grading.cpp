@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grading a round and writing its report card.
 #include "quiz/grading.h"
 

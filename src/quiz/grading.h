@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grading a round and the text of its report card.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hub: its set-up, its eased animation, hover and clicks.
 #include "quiz/hub.h"
 
@@ -113,6 +114,9 @@ void DrawHub() {
         }
     }
 
+    // Once the buttons have flown in, the whole hub stands still but for the pointer: it is
+    // the screen's layer, kept as one picture while it stays as it is.
+    BeginLayer();
     DrawQuad(TitleQuad, 0, -80, 255);
     DrawQuad(LogoQuad, 16, Round(LogoY), 255);
     const int s = Round(SubjectPictureSize);
@@ -141,6 +145,7 @@ void DrawHub() {
     }
 
     DrawText(MainFont, 208, static_cast<float>(ScreenHeight - 32), FooterLine, 255, White, 1.0f, FontDefault);
+    EndLayer();
 
     // Later tests win: the mute button beats the exit button, which beats the game buttons.
     if (PointerHeld == 1 && PointerClicked == 1) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hub: title, logo, the subject's picture, six game buttons on an arc, and the exit
 // and mute buttons. Buttons 1..5 start games 1..5, button 6 a random game.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judging answers: scoring, the feedback that follows, and the outcome once the
 // countdown clock has gone round.
 #include "quiz/judgement.h"

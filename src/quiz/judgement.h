@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers and lost questions: scoring, the feedback picture, the tick or cross, the
 // countdown clock, and what comes when the countdown is over.
 #pragma once

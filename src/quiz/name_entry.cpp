@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing the student's name on the notepad.
 #include "quiz/name_entry.h"
 

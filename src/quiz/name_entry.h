@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name-entry page of the notepad: the typed name with its blinking cursor and the OK button.
 #pragma once
 #include <cstdint>

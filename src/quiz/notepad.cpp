@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper notepad that slides up for the name entry, the revision pages and the report card.
 #include "quiz/notepad.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper notepad: name entry, revision pages and the report card.
 #pragma once
 #include <string>

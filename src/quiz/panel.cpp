@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question panel along the bottom of every game, and the score strip along the top.
 #include "quiz/panel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question panel: bottom bar, blackboard, choice buttons, the professor and his taps,
 // and the strip with score, question count and lives.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rounds of twenty questions taken from the bank in file order.
 #include "quiz/rounds.h"
 

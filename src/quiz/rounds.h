@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Question rounds: which question of the bank comes next, and the round's count of twenty.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen set-up and the per-frame dispatch between the hub and the five games. The games
 // plug in through their scene table, so nothing here names a game.
 #include "quiz/screens.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six screens (0 the hub, 1..5 the games), their set-up and the per-frame dispatch.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thought bubble with a game's tip, shown on the game's first entry after the hub.
 #include "quiz/tip.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thought bubble that shows a game's tip on its first entry after the hub.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmap fonts in the game's own ".tf" file format: a signature, glyph records and a
 // PNG atlas that holds every glyph's picture. A glyph record's code is a Unicode code point
 // (1..32767). Fonts made before were keyed by Windows-1252 bytes; such a font is recognised

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer picture (glove or wand) with its soft shadow, drawn on top of every frame.
 #pragma once
 

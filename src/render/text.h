@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmap-font text on the drawing surface: single lines, word-wrapped boxes and measuring.
 // Texts are UTF-8, ending at code 0, and are handled a whole character at a time: a byte that
 // is not part of a UTF-8 character stands for its Windows-1252 character. A character the font

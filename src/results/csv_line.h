@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RFC 4180 lines as the results book writes and reads them: fields separated by commas, a
 // field in double quotes when it holds a comma, a quote or a control character (a quote inside
 // doubled), lines ending in CR LF. A record never spans lines: texts lose their line breaks

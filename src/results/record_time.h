@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times in the results book: ISO 8601 with the local offset, "2024-06-11T12:15:00+02:00".
 #pragma once
 #include <string>

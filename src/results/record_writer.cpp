@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writer thread of the results book. The lock guards only the hand-over (the queue, the
 // flags and the tally); no file call is ever made while holding it, so a frame that hands a
 // record over waits for nothing but a few instructions of the other thread.

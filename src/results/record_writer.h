@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results book's writer: the one thread of the game besides the music stream. A frame
 // only hands a finished line over in memory; this thread writes it. A results folder on a
 // network share may answer slowly or not at all (a server that hangs keeps even open() waiting),

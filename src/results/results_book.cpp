@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recording the rounds and answers of the game as CSV lines for the writer thread.
 #include "results/results_book.h"
 

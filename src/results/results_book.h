@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results book: every answered question and every round, recorded as it happens as one
 // CSV line in the results folder (results/results_places.h says where, results/results_columns.h
 // what). A round begins when a game is entered from the hub and ends with its report card, or

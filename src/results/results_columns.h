@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The columns of the results book's two files: the documented interface, in this order.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the results book lies. The results folder is the local one,
 // $XDG_DATA_HOME/quillbrook/results/ (~/.local/share/quillbrook/results/), unless a settings
 // file names another: "results_folder=/path" in the user's $XDG_CONFIG_HOME/quillbrook/settings.ini

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reader made for a big shared folder: each file is read whole with one call, lines are
 // found with memchr, unquoted fields are not copied, and every text is stored once (a class
 // answers the same questions thousands of times), so 2,000,000 answers fit in some 70 MB.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the results book back: every rounds and answers file of one or more folders (the
 // results folder, the local one, the waiting one), for the teacher's program, tests and
 // benchmarks. Lines that are torn (the last line of a file without its line end) or damaged

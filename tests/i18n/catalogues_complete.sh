@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each catalogue in PO_DIR, brought in step with the template made from today's sources, must
 # translate every text: msgfmt --statistics may report neither untranslated nor fuzzy ones.
 PO_DIR="$1"; POT="$2"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words the game draws with its own font fit where it draws them, in every language: the
 // game's own tips, which the pack tool writes into a pack that leaves them out, keep clear of the
 // game's picture in the tip bubble (the pack checker judges them as it judges a pack's tips), and

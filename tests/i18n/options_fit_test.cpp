@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the options window fits its box in every language, measured with the font the
 // window uses on GTK (Liberation Sans, 11 pixels; the start button in bold). A label wider than
 // its box would push into its neighbour on the fixed layout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spreadsheet a teacher starts from, written in every language, reads back as a subject:
 // its title row, its header row and its notes are each known for what they are.
 #include <gtest/gtest.h>

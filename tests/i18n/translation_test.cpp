@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's words through the C library's gettext and the catalogues the build compiled:
 // the language in use is the one gettext reads, whatever locales the machine has, and English
 // stays exactly as written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing through the real input layer: SDL's key presses and text events, pushed into its
 // queue, come out as each key's character (a code point) and as the frame's typed text in UTF-8.
 #include <SDL2/SDL.h>

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game into a temporary prefix and checks what a desktop and a teacher meet there:
 # the games layout, valid launchers, metainfo and man pages, the icon sizes, and the pack tool
 # installing, listing and removing a teacher's pack. Needs desktop-file-utils and appstream.

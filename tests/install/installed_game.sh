@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program under Xvfb, started through a link on $PATH from a folder that holds
 # a subject of its own (which must be ignored): no argument, maths, science, geography, a
 # teacher's pack installed with the pack tool, a pack folder by path, and an unknown name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The packs that come with the game cannot be played without reading. Over each built question
 // file, as the game reads it: every colour is right in 22 % to 28 % of the questions; no simple
 // rule guesses more than 30 % over the whole file or 35 % over any 20 questions in a row (the

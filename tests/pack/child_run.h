@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running a piece of the game or the pack tool in a child process, so that a fault that
 // hangs it, crashes it or eats the machine's memory fails one case instead of the whole run:
 // the child has a hang guard (an alarm far beyond any real run) and, outside the sanitizer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Packs from the internet are untrusted. Each hostile pack of the table goes through the pack
 // tool's check and install and through the game (start-up and F6). None of them may hang,
 // crash or exhaust either program; each is refused with a message that names the file and

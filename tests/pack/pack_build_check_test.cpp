@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The build checks what it builds the way `check` does: a pack the game would refuse is never
 // built, its diagnostics point at the source's lines, and no message echoes raw bytes.
 #include <gtest/gtest.h>

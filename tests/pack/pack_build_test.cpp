@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building a pack from its source: the game's text files in UTF-8 with CRLF
 // line ends, the pictures at the game's sizes, and clear messages for faulty sources.
 #include <cairo.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged packs give file:line diagnostics that point at the fault.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pack folder assembled for one test: text files from tests/fixtures/packs, pictures
 // drawn on the spot (a pack's pictures are built, never committed).
 #pragma once

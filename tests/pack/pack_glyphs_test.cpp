@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checker names every character a pack uses that the game's font lacks, at its file and line
 // with its U+ code, and says plainly when a line is in a script the game cannot show at all.
 #include <gtest/gtest.h>

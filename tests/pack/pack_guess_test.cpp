@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checker says when a pack's right answers can be guessed without reading: a colour right
 // too often or too seldom, or a simple rule from the last right colour that beats chance.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Installing, listing and removing a user's own packs, and the launchers written for them.
 #include <gtest/gtest.h>
 

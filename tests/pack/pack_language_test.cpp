@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pack's language: "language:" in pack.txt, kept as the ninth line of the built QBA.ini and
 // read back by the reader the game and the pack tool share; and the tips a pack leaves out,
 // filled at build time with the game's own tips in the pack's language.

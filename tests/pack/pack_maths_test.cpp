@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maths pack's sums, worked out again: the right answer of every question of the
 // form "What is a × b?", "a + b", "a - b", "double n" and "half of n" is the true result,
 // and no wrong answer happens to be it too.

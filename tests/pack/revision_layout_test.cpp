@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Revision pages: a sum, or a number with its unit, is never split across lines, and the five
 // pages of a pack are laid out at one text size.
 #include <cairo.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The right answers' colours chosen for 1,000 generated spreadsheets: each colour right
 // equally often, no simple rule a child could learn doing better than a guess, no
 // repeating cycle, and the same spreadsheet always getting the same colours.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A spreadsheet becomes a complete pack: questions with their colours chosen, the title,
 // revision pages from the notes or the questions, the game's tips, and every problem told
 // at its sheet, row and column.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading spreadsheets as LibreOffice saved them (.ods, .xlsx, and .csv with semicolons in
 // Windows-1252), and text files in every encoding and separator a teacher's program writes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The template a teacher starts from, in each format, reads back as a subject of three
 // example questions; and what "Add…" and `install` take: spreadsheets, pack sources and
 // packs, refused with the teacher's own places when they have errors.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The template spreadsheets the pack tool writes open in LibreOffice Calc as written: every
 # sheet, every cell. Skipped where LibreOffice is not installed (it is no build dependency).
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answers' numbers as the child sees them: each game's scene drawn by the real renderer
 // with the built pictures, read back, and each gem's number found in its pixels at the gem,
 // upright, the number of the gem's own colour; none at the bomb, and none with the numbers off.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four blend modes on the real renderer, read back from the back buffer.
 #include <gtest/gtest.h>
 

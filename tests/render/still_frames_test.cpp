@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frame drawn exactly like the one last presented is neither drawn nor presented, on the
 // real renderer; every change, and every window event that may have spoiled the window's
 // picture, brings a present. What the window shows is the same as when every frame is drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results book on real files: the append and move protocol, a hundred writing games
 // killed at random moments, several games writing one folder at once, and folders that
 // vanish, fill up, turn read-only or hold a named pipe where a file should be.
@@ -165,6 +166,22 @@ TEST_F(RecordFiles, ANamedPipeInAFilesPlaceIsRefusedAtOnce) {
     QueueRecord(RoundsFile, Line(1));
     ASSERT_TRUE(RecordsSettled(5000));
     EXPECT_EQ(Ids(waiting + "pc1-ann-rounds.csv", 2), std::vector<std::string>{"r-1"});
+}
+
+TEST_F(RecordFiles, ANoteIsNeverWrittenThroughALinkPlantedBesideIt) {
+    // In a folder a whole class can write to, a link where the note's new copy is written
+    // would make the game overwrite whatever it points at.
+    const std::string victim = share + "victim.txt", note = share + "pc1-ann-status.txt";
+    std::ofstream(victim) << "keep me";
+    for (const char* planted : {".new", ".tmp", ".part"})
+        ASSERT_EQ(symlink(victim.c_str(), (note + planted).c_str()), 0);
+    EXPECT_EQ(WriteNote(note, "The results folder cannot be reached.\n"), "");
+    EXPECT_EQ(ReadText(victim), "keep me");
+    EXPECT_EQ(ReadText(note), "The results folder cannot be reached.\n");
+    struct stat info;
+    ASSERT_EQ(lstat(note.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
 }
 
 TEST_F(RecordFiles, AMoveTakesTheWholeLinesAndNoRecordAppendedMeanwhileIsLost) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game's writer thread alone, writing numbered records as fast as it can, for the tests that
 // kill it at random moments or run several at once against one folder.
 //   record_writer_child RESULTS WAITING STEM RUN COUNT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Asks an X window to close, as a window manager's close box does (WM_DELETE_WINDOW). */
 #include <X11/Xlib.h>
 #include <stdio.h>

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Full screen on a 1920 x 1080 display with no window manager, as in a kiosk or thin-client
 # session: the game's window covers the whole display, the 1024 x 768 surface is stretched to
 # 1440 x 1080 between two black bands, and a click where a game button is drawn starts that game.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game under Xvfb keeps its results book when a round is cut short: Spook! is entered,
 # a question skipped with F5, and the game is ended mid-round by SIGTERM, then by closing its
 # window. Each time the rounds file holds the round, left, and the answers file the skipped question.

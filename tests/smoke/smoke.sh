@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real game under Xvfb: the options window, "Start >>", the hub, and the close box.
 # Also a game folder without its subject: only the "Error" box, and exit code 0.
 set -u

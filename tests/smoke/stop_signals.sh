@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game under Xvfb ends through its own shutdown, with exit code 0, when the system
 # asks it to stop: SIGTERM in a window and in full screen, SIGINT in a window.
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the teacher's Results page works out from the results book.
 #include "teacher/results_model.h"
 

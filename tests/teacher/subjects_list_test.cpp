@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's list of subjects: the user's own first, then the game's, with each one's
 // name, language and number of questions, and the game's packs a user's pack replaces.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The teacher's tools under Xvfb, as a teacher uses them: a spreadsheet saved by LibreOffice is
 # added after its notes are read, and one with a short row is refused with the row named.
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answers' numbers on the objects of games 1 to 4: drawn with each scene, every gem
 // carries the number of its button right after it is drawn, upright and inside the gem, at
 // the gem's alpha; the bomb and the rocks carry none, and with the numbers off no gem does.

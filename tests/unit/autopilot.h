@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test autopilot for game 1: it plays the kid with the pointer the way a student would,
 // walking and jumping to the gem of a chosen colour while keeping clear of the zombie and
 // the bat, or walking into the zombie on purpose.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test autopilot for game 4: it sails the boat with the pointer the way a student would,
 // turning with sideways movement and holding the button for the throttle, into the ring of a
 // chosen colour while keeping clear of the bomb and the other gems, or into the bomb on purpose.

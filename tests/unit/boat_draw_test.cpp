@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 4's drawing: the lake, two water layers in their blend modes, ripples, rings with
 // their shadows and contents, and the boat.
 #include <algorithm>

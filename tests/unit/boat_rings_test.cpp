@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 4's rings: the set-up, drifting, wrapping, bouncing and what the boat takes from them.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 4's boat: steering like a car, the throttle and its engine volume, sailing, the
 // water it may sail, and the water's scroll.
 #include "boat_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up for game 4's tests: the quiz fixture plus the lake's pictures and the
 // explosion sound, game 4 on screen with an open question, the boat at rest in the middle,
 // no wave beat due, and rings placed by hand.

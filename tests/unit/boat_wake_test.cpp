@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 4's ripples: rings ripple on wave beats, the boat leaves a wake, and every ripple
 // fades, grows and rounds out while the drawing runs.
 #include "boat_test_support.h"

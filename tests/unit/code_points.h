@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code points of a UTF-8 text, read here on their own so that tests do not lean on the game's
 // reader of it.
 #pragma once

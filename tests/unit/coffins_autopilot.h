@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test autopilot for game 5: it moves the wand across the surface the way a student moves
 // the mouse, a limited distance a frame, onto the coffin of a chosen colour and clicks it,
 // or onto a coffin of another colour on purpose.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test autopilot on game 5, through the fake mouse and the real pointer reading: from
 // wherever the wand starts it opens the coffin of the colour asked for, or one of another
 // colour when told to, in every order the scene can draw.

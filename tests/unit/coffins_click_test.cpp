@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 5's drawing and its click test: where a click opens a coffin, what an opened coffin
 // shows, and that one answer is all a scene takes.
 #include "coffins_test_support.h"

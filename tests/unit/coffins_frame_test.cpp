@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 5's per-frame logic: each coffin bobs on a spring and rocks from side to side, and the
 // zombie's walk cycle runs inside the per-coffin loop.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 5's set-up: the order drawn from the table, each coffin's start, the zombie pictures
 // and the pointer the scene hands the student.
 #include <set>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 5 on the fake platform: the quiz fixture with the coffin scene's own pictures and sound.
 #pragma once
 #include "app/catalogue.h"

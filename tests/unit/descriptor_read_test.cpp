@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subject descriptor: eight label=value lines by position, the integer reader,
 // line ends, and the missing-file message.
 #include <gtest/gtest.h>

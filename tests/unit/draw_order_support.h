@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a scene's recorded drawing against the pictures and places it should show, in order.
 #pragma once
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Blend modes, mirrored quads and the pointer sprite, on the recording platform.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The autopilot of whichever game is on screen, steering to the right answer: how a student
 // plays a "Mix!" round through all five games.
 #pragma once

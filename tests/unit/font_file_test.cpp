@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the forged "Helv20.tf" by the rules of the font file format, on its own rather than through
 // the game's loader: signature, 18-byte glyph records, the end mark and the PNG atlas behind it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the sounds the forge writes into the game folder: every WAV is a 16-bit PCM file the
 // mixer can load, effects die away instead of stopping mid-sound, the engine loops join without a
 // click, and the music is a stereo Ogg Vorbis stream of at least a minute.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's home when the environment does not name it: a game started by a service, a cron
 // job or `env -i` still keeps its preferences in the user's home, which the password database
 // names, and never in the game's folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hub: buttons flying to their arc, hover, clicks, the name entry it opens, and what
 // entering the hub puts back for a new round.
 #include "quiz_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test autopilot on game 1, through the fake mouse and the real pointer reading: it must
 // reach the gem of any colour in freshly set-up scenes without being caught, and walk into
 // the zombie when told to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 1's per-frame logic: landing, collecting, hazards, jumping, walking and the edges.
 // Each test sets the scene by hand and runs frames at FrameFactor 1.
 #include <gtest/gtest.h>

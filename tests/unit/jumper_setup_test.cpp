@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 1's set-up (layouts and gem places over many seeds) and its drawing order.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: levels, release edges and typed characters.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's language: taken from the environment as gettext programs take it, or chosen;
 // the values filled into translated texts; the lettered pictures of the language in use; the
 // translated texts the game draws.

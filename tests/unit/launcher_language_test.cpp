@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window's language list: what it offers, how a choice rewrites the window at
 // once and applies to the game, and how the preferences file remembers it (only a choice
 // other than Automatic is written, so the file of a parent who never touches it stays as it was).

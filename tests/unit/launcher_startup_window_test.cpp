@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window on the fake native window: its opening states, the name box, the
 // ways out, the subjects page button and a window that cannot open.
 #include <gtest/gtest.h>

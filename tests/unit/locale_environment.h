@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four variables gettext reads the language from, set for one test and put back after it.
 #pragma once
 #include <stdlib.h>

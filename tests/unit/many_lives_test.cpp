@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pack that gives a huge number of lives: the game still runs frame by frame, and the
 // score strip draws no more hearts than fit on the surface.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG files with damaged sizes and chunk lengths are refused, and the limits that refuse them
 // leave every picture that can really exist alone: the largest side, text chunks of ordinary
 // size, and pictures packed as tightly as deflate can pack them.

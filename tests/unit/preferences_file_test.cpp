@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences file: what a file on disk does to the options window, the exact bytes
 // the window writes, and where the file lives.
 #include <gtest/gtest.h>

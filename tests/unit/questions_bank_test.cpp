@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question file: seven-line blocks, blank lines only before a header, blocks
 // cut short by the end of the file, reloading, and the messages for unusable files.
 #include <gtest/gtest.h>

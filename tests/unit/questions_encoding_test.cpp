@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's text is UTF-8: subject files saved as UTF-8 are kept as they are; files that are
 // not UTF-8 are older packs in Windows-1252 and are converted. Each file is judged alone.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers and lost questions: scoring, feedback, the countdown and its outcome.
 #include "quiz_test_support.h"
 

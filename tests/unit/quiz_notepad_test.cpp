@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notepad: typing the name, its motion, its three pages, and how it is dismissed.
 #include "quiz_test_support.h"
 

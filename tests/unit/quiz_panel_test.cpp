@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question panel: its rise, the score strip, the choice texts, and the professor's taps.
 #include "quiz_test_support.h"
 

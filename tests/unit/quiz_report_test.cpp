@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End of a round: the report card's text, the grades, and the revision pages along the way.
 #include "quiz_test_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Question rounds: the order of questions, choices shrunk to fit their buttons, the count
 // of twenty, and how a round begins after the hub.
 #include "quiz_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up for the quiz, hub, effects and token tests: a fresh game state on the fake
 // platform, pictures of the sizes the game gives them, a small question bank, a fixture font
 // whose every glyph tells which character it is, and whole frames run through the spine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tip bubble: when it is shown, how it opens and closes, and what it draws.
 #include "quiz_test_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results book's writer against folders that fail, on the fake file system: read-only,
 // full, vanished, missing, slow and hanging folders keep the game going and lose no record.
 #include "results/record_writer.h"

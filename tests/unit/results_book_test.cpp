@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results book through the real program on the fake platform: every answer (right,
 // wrong, lost to a hazard, skipped with F5) and every round (to its report card, or left by
 // Escape, by closing the window or by a stop signal) becomes one line, as it happens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results book's formats: RFC 4180 fields and lines, the times, the settings file that
 // names the results folder, and the files' names.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the results book back: torn and damaged lines, copies, rounds known only from their
 // answers, and folders read together.
 #include "results/results_reader.h"

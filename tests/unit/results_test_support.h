@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the results book's tests: environment variables set for one test, and the
 // records of a file split into their fields.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test autopilot for game 3: it plays the robot with the pointer the way a student would,
 // driving with sideways movement and flying with the button held, so that the robot's head
 // meets the gem of a chosen colour while keeping clear of the bomb and the other gems, or

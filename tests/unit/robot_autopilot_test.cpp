@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test autopilot on game 3, through the fake mouse and the real pointer reading: it must
 // bring the robot's head to the gem of any colour in freshly set-up scenes without touching
 // the bomb or another gem, and fly into the bomb when told to.

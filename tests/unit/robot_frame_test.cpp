@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 3's per-frame logic: the jet pack's lift-off, flight and wind-down, gravity, floor and
 // ceiling, driving and the stop animation, the claws' glide, and what the robot's head meets.
 // Each test sets the scene by hand and runs frames at FrameFactor 1 unless it says otherwise.

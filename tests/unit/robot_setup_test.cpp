@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 3's set-up (where the claws start, what the robot keeps from the last question) and
 // its drawing order.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kid of game 1 and the robot of game 3 share one animation state that each game keeps
 // from question to question. Going from one game to the other must start the character from
 // its own idle picture at frame 0: never the other's picture, never a frame its picture

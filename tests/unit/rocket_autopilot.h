@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test autopilot for game 2: it turns the rocket with sideways pointer movement and fires
 // with clicks, the way a student would, so that a bolt hits the gem of a chosen colour while
 // rocks heading for the rocket are shot first; or it holds its fire and waits, nose towards

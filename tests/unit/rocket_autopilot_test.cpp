@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test autopilot on game 2, through the fake mouse and the real pointer reading: in many
 // freshly set-up skies it must shoot the gem of any colour without losing the rocket or
 // touching another gem, and let a rock destroy the rocket when told to.

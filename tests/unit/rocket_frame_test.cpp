@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 2's per-frame logic: drifting and wrapping, the rocket's contact with rocks and gems,
 // turning and firing. Each test sets a sky by hand and runs the logic at FrameFactor 1.
 #include "rocket_test_support.h"

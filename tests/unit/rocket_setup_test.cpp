@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 2's set-up (eleven tokens clear of the rocket, over many seeds), its place in the game
 // table, and its drawing order.
 #include "draw_order_support.h"

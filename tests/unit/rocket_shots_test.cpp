@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 2's laser bolts: flight, leaving the surface, breaking and splitting rocks, answering
 // by gem, the limit of 36 tokens, and bolts flying on while an overlay pauses the game.
 #include "rocket_test_support.h"

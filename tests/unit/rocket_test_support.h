@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up for game 2's tests: the quiz fixture with game 2's pictures and sounds, game 2
 // entered with its tip already seen, and hand-made skies of rocks and gems.
 #pragma once

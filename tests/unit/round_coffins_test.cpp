@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole rounds of game 5 through the real program on the fake platform: start-up from a
 // small subject pack, the hub's "Spook!" button, the name entry, the tip bubble, questions
 // answered by opening coffins with the autopilot, revision pages, the report card, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole rounds of game 1 through the real program on the fake platform: start-up from a
 // small subject pack, the hub, the name entry, the tip bubble, twenty questions steered by
 // the autopilot, revision pages, the report card, and Escape back to the hub.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A "Mix!" round through the real program: the sixth hub button starts a random game, every
 // right answer moves on to the next game in turn (5 followed by 1), each game shows its tip
 // when first reached, and each game is steered by its own autopilot.

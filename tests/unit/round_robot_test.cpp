@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole rounds of game 3 through the real program on the fake platform: start-up from a
 // small subject pack, "Fly!" on the hub, the name entry, the tip bubble, twenty questions
 // flown by the autopilot, revision pages, the report card, the bomb, and Escape to the hub.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole rounds of game 2 through the real program on the fake platform: start-up from a
 // small subject pack, the hub's "Blast!" button, the name entry, the tip bubble, twenty
 // questions answered by shooting gems, revision pages, the report card, a round lost to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole rounds through the real program on the fake platform: start-up from a small subject
 // pack, the hub, the name entry, tip bubbles, questions steered by a game's autopilot,
 // revision pages and the report card. Each game's round tests derive from this fixture.

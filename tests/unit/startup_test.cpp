@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up, its frame loop and its ways out, on the fake platform.
 #include <gtest/gtest.h>
 

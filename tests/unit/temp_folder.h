@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A throw-away working folder for tests that need files on disk.
 #pragma once
 #include <cstdlib>

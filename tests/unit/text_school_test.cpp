@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own font on the texts schools write: lines in six languages measured and wrapped at
 // the blackboard's width a whole character at a time, and the wraps that once left a full stop
 // or question mark alone on a line, or started a line left of the first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small font files built in memory for the font and text tests.
 #pragma once
 #include <unistd.h>

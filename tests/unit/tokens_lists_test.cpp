@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-screen object lists: tokens of games 2 and 4, laser bolts and ripples.
 #include "quiz_test_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture drawers, one per picture (or per frame of a series). Each returns finished pixels
 // at the size the game shows the picture.
 #pragma once

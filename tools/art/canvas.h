@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Cairo drawing surface for one picture and the ways a finished picture is turned into file pixels.
 #pragma once
 #include <cairo.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture the forge writes into the game's "graph" folder: its file name, size, how the
 // game loads and blends it, and the drawer that makes it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks on every finished picture that catch the faults the game would show: a wrong size,
 // a hole punched into a multiplied or added picture, a background with see-through pixels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The countdown clock on every game's ground. The game adds the clock to the screen as light
 // (face and hand, 64 x 64 at the top right), and light can only brighten: the clock reads only
 // where its strokes end up far brighter than the ground they lie on. Here each game's ground is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The countdown clock on every game's ground, for the forge's check and its review page.
 #pragma once
 #include <string>

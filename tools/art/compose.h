@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A software copy of the game's drawing: pictures put onto a 1024 x 768 frame with the game's
 // four blend formulas, so the review pages show layered scenes as the player will see them.
 #pragma once

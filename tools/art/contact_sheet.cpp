@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contact sheet: every picture on a labelled cell, shown the way the game blends it.
 #include <cairo.h>
 

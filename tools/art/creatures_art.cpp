@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zombie (nine shambling frames, 150 x 150, feet on the bottom edge) and the bat (four
 // wing beats, 80 x 80). Both face left as drawn: the games start them walking and flying
 // leftwards with the picture as it is, and mirror it when they turn round.

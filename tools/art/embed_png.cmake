@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns a PNG file into a C++ source holding its bytes:
 #   cmake -DINPUT=banner.png -DOUTPUT=banner_png.cpp -DSYMBOL=BannerPng -P embed_png.cmake
 # The source defines SYMBOL[] and SYMBOLSize as src/launcher/banner.h declares them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Quillbrook Learning emblem (an open book with a quill on a round badge), shared by the
 // options window's banner and the publisher logo.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answer feedback: the countdown clock, tick and cross, the flying "Correct!", "Wrong!" and
 // "Oops!" pictures, and the professor's tap ripple.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for drawing jointed cartoon figures: limbs as outlined strokes, and two-bone legs
 // and arms placed by angles.
 #pragma once

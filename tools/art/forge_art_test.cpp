@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the forge's own machinery: the blend formulas its previews rely on, the checks that
 // stop a faulty picture, and how drawn pixels are finished for each load mode.
 #include <gtest/gtest.h>

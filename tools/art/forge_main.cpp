@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // forge_art: draws every picture of the game's "graph" folder, the options window's banner,
 // and review pages (contact sheet and blended scene previews) for people to look at.
 //

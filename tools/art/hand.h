@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The white cartoon glove, shared by the glove pointer and the tip bubble's clicking hints.
 #pragma once
 #include <cairo.h>

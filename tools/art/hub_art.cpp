@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hub: title art with the game's name, the publisher logo, six game buttons, the exit
 // button and the sound button.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon that desktops show in menus and the task bar.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Things the games put in play: gems, bomb, rocks, rocket and laser bolt, rings and ripples,
 // the boat, the coffins and their splinters, and the sparkle and explosion effects.
 #include <cmath>

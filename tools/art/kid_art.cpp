@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kid of the platform game: idle, walking, jumping, falling and knocked dizzy. Drawn
 // 160 x 160 facing right with the feet on y 158, the body centred near x 78, so every frame
 // of a cycle stands on the same line.

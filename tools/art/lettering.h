@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lettering with the Liberation fonts, loaded straight from their files so every machine
 // draws the same glyphs.
 #pragma once

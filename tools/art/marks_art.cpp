@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer marks: the number of an answer on a round knob, the same knob and number as on
 // that answer's button, small enough to sit on a gem. The games draw a mark upright over each
 // answer object, so a child who cannot tell the colours apart still matches object to button.

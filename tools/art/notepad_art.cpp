@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notepad that slides up for the name, the revision pages and the report card; its OK
 // button and turning ring; the name page and the five grade cards. The pages are multiplied
 // onto the notepad's paper, so they are ink on pure white.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small building blocks shared by the picture drawers: painting a canvas into finished pixels,
 // shadows made from a sprite's outline, blurs and a fixed-seed noise source.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question panel: bottom bar, blackboard, professor, choice buttons, top strip and hearts.
 #include <cmath>
 

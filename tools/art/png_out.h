@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing finished pictures as PNG files, byte for byte the same on every run.
 #pragma once
 #include <cstdint>

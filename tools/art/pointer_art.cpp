@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer pictures: the glove (hot spot at its fingertip, (28, 16)) and the magic wand
 // (hot spot at its star, (38, 16)).
 #include <cmath>

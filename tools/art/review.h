@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Review pages written beside the game folder: a contact sheet of every picture with its file
 // name, and previews of the layered scenes blended exactly as the game blends them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jetpack robot (200 x 200, facing right, treads on y 198, head top near y 10) in its
 // idle, driving, stopping, lift-off and flying frames, and the workshop's claw and arm.
 #include <cmath>

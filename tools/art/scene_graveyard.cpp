@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 5's moonlit graveyard, 1024 x 768. The coffins stand across the middle (y 194..454,
 // bobbing 70 either way), so the sky and ground stay dark and quiet behind them.
 #include <cmath>

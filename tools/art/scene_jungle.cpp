@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 1's jungle: the background (1024 x 896, ground line at y 548), the grassy platform
 // tile (200 x 128, walked on at y 8, tiled side by side) and the vines that hang below the
 // middle row of platforms.

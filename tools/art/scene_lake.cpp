@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 4's lake, seen from above, in three layers the game blends together:
 //   BG4.png (1024 x 768)     the lake bed and what floats on it, drawn first;
 //   water2.png (900 x 900)   tiled over it as source + destination squared;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Previews of layered scenes, blended in software with the game's own formulas and placed
 // where the game places each picture.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 2's space background, 1024 x 1024, drawn at y -60: the rocket stands at (512, 380)
 // of the picture, so the middle stays dark and calm.
 #include <cmath>

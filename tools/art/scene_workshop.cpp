@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game 3's workshop: the background (1024 x 896), the metal floor tile (200 x 200, driven on
 // at y 8) and the foreground corner (400 x 400 at (-8, 0), in front of everything).
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forge's shared look: palette, outlines, soft shading and common shapes.
 #pragma once
 #include <cairo.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game tip: a thought-bubble cloud (575 x 460 when fully open) and three frames of a hand
 // clicking a mouse (shown hint1, hint2, hint3, hint2 over and over).
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hub's title art, 1024 x 939, drawn at (0, -80): the screen shows rows 80..847. The logo
 // covers the top left, the subject picture the top right, the game buttons an arc on the
 // right and the exit button the bottom left, so the game's name stands left of centre.

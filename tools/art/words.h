@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words the forge letters on pictures, in the language being drawn. They come from the
 // game's own catalogues (gettext, text domain "quillbrook"), so that a picture says what the
 // game's texts say; xgettext gathers them from the _() marks below into the same template.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Places the glyph pictures on one atlas picture, in rows, each with a transparent pixel all round,
 // so that bilinear filtering at a glyph's edge only ever blends in emptiness.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encodes the atlas as an 8-bit PNG in memory, with no time stamp so the bytes never vary: white
 // glyphs whose coverage is the alpha, stored as grey and alpha, half the bytes of RGBA to inflate
 // when the game loads it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The characters "Helv20.tf" holds: the letters schools write in the Latin, Greek and Cyrillic
 // scripts, the punctuation a text uses, the maths children meet and the currency signs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the font's characters with FreeType into antialiased coverage bitmaps with their metrics.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // forge_font OUTDIR [FONTFILE [FALLBACKFILE]]: renders Liberation Sans at 20 pixels into the game's
 // own font file, OUTDIR/Helv20.tf, for the Latin, Greek and Cyrillic letters schools write, their
 // punctuation, maths and currency signs; what Liberation Sans lacks comes from DejaVu Sans, drawn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding a subject the way a teacher has it: a built pack folder, a pack's source folder
 // (pack.txt and its text files), or a spreadsheet (.ods, .xlsx, .csv, .tsv). The teacher's
 // program's "Add…" and `quillbrook-pack install` take the same things through here: what

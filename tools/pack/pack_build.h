@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building a pack folder from its source: QBA.ini, q.dat, subject.png, revis01..05.png.
 #pragma once
 #include <string>

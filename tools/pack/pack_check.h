@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking a built pack the way the game reads it: the game's own descriptor and
 // question readers, its font and its text measuring, and the panel's layout.
 #pragma once

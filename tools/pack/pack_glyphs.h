@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The characters of a pack's texts that the game's font cannot draw, told so a teacher can
 // mend them: each character with its U+ code, and in plain words when a line is written in a
 // script the game does not draw at all (right-to-left and joined scripts, CJK and the like).

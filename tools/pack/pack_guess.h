@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How far a child gets in a pack's questions without reading them, from the right colours
 // alone. The game asks the questions in file order, round from the last to the first, and a
 // question stays until it is answered right, so the child always knows the last right colour.

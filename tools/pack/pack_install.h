@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A teacher's packs for the current user: installing one (checked first), listing the packs
 // the game can play, and removing one again.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillbrook-pack: builds subject packs from their source and checks built packs.
 //   quillbrook-pack build SOURCE OUT [--font FILE]
 //   quillbrook-pack check PACK [--font FILE] [--strict]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pack's pictures, drawn with Cairo: the title emblem shown on the hub and the
 // five revision pages multiplied onto the notepad.
 #pragma once

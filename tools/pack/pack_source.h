@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A subject pack in source form, as a teacher writes it (UTF-8 text files):
 //   pack.txt             "label: value" settings: name, lives, picture, language, tip1 .. tip5
 //   questions.txt        the question blocks, seven lines each, exactly as the game reads them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own tips for the tip lines a pack leaves out, in the pack's language. They come
 // from the game's gettext catalogues (<folder>/<ll>/LC_MESSAGES/quillbrook.mo), the same
 // words the game itself speaks in that language, and are English where no catalogue has them.

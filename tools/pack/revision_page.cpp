@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Revision pages: the paper is pure white, because the game multiplies the page onto
 // the notepad; the ink is never pure black, because the page is loaded with pure black
 // as transparent.

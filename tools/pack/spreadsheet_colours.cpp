@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the right answers' colours: a balanced set of colours shuffled and then improved
 // swap by swap, every choice drawn from a generator seeded by the spreadsheet's text. The generator and the bounded draw are our own,
 // so the colours are the same on every machine and every library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours of the right answers of a spreadsheet's questions. The teacher writes the
 // right answer in column B; the tool chooses on which of the four colours it appears, so
 // that no child can score by learning the colours' order instead of reading:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LibreOffice's .ods: every sheet lies in content.xml as table:table, its rows as
 // table:table-row and its cells as table:table-cell holding text:p paragraphs. A cell's
 // text is read as the spreadsheet shows it (a number as it is formatted, not its value).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning a teacher's spreadsheet into a subject pack (see spreadsheet_pack.h for the layout
 // a teacher writes), and telling every problem of the built pack at its row and cell.
 #include "spreadsheet_pack.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A spreadsheet becomes a subject pack. The layout a teacher writes:
 //   - the questions sheet (a sheet named "Questions", else the first one): one question a
 //     row, column A the question, B the right answer, C, D and E three wrong answers, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the .ods and .xlsx readers share: the zip archive both are, and an XML reader for
 // their parts. libzip opens the archive (it checks every entry's size and checksum); expat
 // reads the XML as a stream of elements, as fontconfig already does on every desktop.

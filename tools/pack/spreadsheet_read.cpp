@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which kind of spreadsheet a file is, reading it whole, and the text files (.csv, .tsv).
 #include "spreadsheet_read.h"
 

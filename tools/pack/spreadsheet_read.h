@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a teacher's spreadsheet: LibreOffice's .ods, Excel's .xlsx, and .csv/.tsv text.
 // Every kind becomes the same plain workbook: sheets of rows of cell texts, each text as
 // the teacher sees it in the cell (UTF-8), each row with its number as the spreadsheet

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing spreadsheets: the smallest .ods and .xlsx files that LibreOffice and Excel open as
 // they would their own (libzip writes the archive), and .csv. Every cell of the template's
 // columns is formatted as text, so that an answer such as "3/4" or "1-2" stays as typed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ready-to-fill spreadsheet a teacher starts from: a "Questions" sheet with a title row,
 // the header row and three example questions, and a "Notes" sheet for revision pages, with
 // rows of advice starting with "#" (which the tool leaves out). Written as LibreOffice's .ods,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Excel's .xlsx (Office Open XML): xl/workbook.xml names the sheets, its relationships
 // file says which part holds each, and most texts sit once in xl/sharedStrings.xml with
 // the cells pointing at them by number. A number is kept as its shortest exact form

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zip archive of an .ods or .xlsx file, and the XML reader for its parts.
 #include <expat.h>
 #include <zip.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subject's title picture on the hub: a round, brightly shaded badge with the
 // subject's motif and a ribbon carrying its name. Dark lines are near-black, the
 // background transparent (the picture is loaded with its own alpha).

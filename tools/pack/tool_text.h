@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts a person reads, in the tools beside the game (the pack tool, the teacher's program):
 // each is marked with _() and looked up in the "quillbrook" gettext catalogue.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "script.h"
 
 #include <set>
@@ -9,7 +10,7 @@ int Arity(const std::string& verb) {
     static const std::pair<const char*, int> verbs[] = {
         {"wait", 1},  {"move", 2},     {"nudge", 2},  {"click", 0}, {"press", 0},  {"release", 0},
         {"key", 1},   {"keydown", 1},  {"keyup", 1},  {"type", -1}, {"shot", 1},   {"seed", 1},
-        {"answer", 1}, {"game", 1},    {"name", -1},  {"muted", 1}, {"hold", 1},
+        {"answer", 1}, {"game", 1},    {"name", -1},  {"muted", 1}, {"hold", 1},  {"sweep", 3},
     };
     for (const auto& [name, arity] : verbs)
         if (verb == name) return arity;

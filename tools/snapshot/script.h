@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snapshot tool's little script language: one command a line.
 #pragma once
 #include <string>

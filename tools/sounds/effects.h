@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's one-shot sound effects, each synthesised from scratch.
 #pragma once
 #include "synth.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band that plays the background tune. Each call renders one note, tail included.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // forge_sounds OUTDIR: synthesises the game's sound effects, engine loops and music into OUTDIR/audio/.
 #include <chrono>
 #include <ctime>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets each sound's level so the mix works at the volumes the game plays it at.
 // A sound played at volume v is heard v/100 as loud in amplitude, so a sound the game plays
 // quietly (the jump at 8, the laser at 10) is stored hotter than one it plays at 40 or 50.

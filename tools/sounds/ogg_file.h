@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encodes a stereo loop as an Ogg Vorbis file, the format the game streams its music from.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building blocks of the sound forge: seeded noise, filters, oscillators and envelopes.
 // Everything works on float mono signals at 44.1 kHz.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background tune as notes: a bright 32-bar melody over simple chords, with bass and drums.
 // Four eight-bar sections: the theme, the theme dressed up, a gentler middle, the theme in full;
 // the last bar turns back to the first so the tune can go round for ever.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small cartoon voice: a pitched buzz and breath noise shaped by vowel formants
 // (cascade formant synthesis), plus a hiss for "f" sounds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's cartoon voice: two "ouch"es and the jump "hup".
 #pragma once
 #include "synth.h"

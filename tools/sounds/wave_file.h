@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes 16-bit PCM WAV files, the format the game loads its effects from.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a screenshot looks to a child without one of the three kinds of cone: the simulations of
 // Machado, Oliveira and Fernandes (2009) at full severity, a 3 x 3 matrix applied to each
 // pixel in linear RGB.

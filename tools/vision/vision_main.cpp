@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // colour_vision: writes a screenshot as it looks to children with each of the three full
 // colour-vision deficiencies, for checking by eye that every answer can still be told apart.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulations: greys stay grey, and the answer colours that the deficiencies are known to
 // confuse come out close while the ones they keep apart do not.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/asked_languages.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working folder and whole-file reading and writing.
 #include "platform/files.h"
 

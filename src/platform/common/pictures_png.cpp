@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG decoding with libpng, defended against damaged and oversized files.
 #include "platform/pictures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the four corners of a quad land on the surface. The real renderer and the
 // recording fake both use this, so a test sees exactly the geometry that is drawn.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results book's files on a POSIX file system. Records are appended with O_APPEND, one
 // record a write(); each machine and user has files of its own, so machines never share a
 // file. The same user playing twice on one machine does: there each append holds the file's
@@ -218,11 +219,14 @@ std::string MakeFolders(const std::string& path) {
 
 std::string WriteNote(const std::string& path, const std::string& text) {
     if (text.empty()) return unlink(path.c_str()) == 0 || errno == ENOENT ? std::string() : Reason(errno);
-    const std::string temporary = path + ".new";
+    // A new file of a name no one can guess, never one planted in a shared folder (a link to
+    // another file would otherwise be written through).
+    std::string temporary = path + ".XXXXXX";
     OpenFile file;
-    file.fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
+    file.fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (file.fd < 0) return Reason(errno);
-    std::string error = WriteOnce(file.fd, text);
+    std::string error = fchmod(file.fd, 0644) == 0 ? std::string() : Reason(errno);
+    if (error.empty()) error = WriteOnce(file.fd, text);
     if (error.empty()) error = FinishAppend(file);
     if (error.empty() && rename(temporary.c_str(), path.c_str()) != 0) error = Reason(errno);
     if (!error.empty()) unlink(temporary.c_str());

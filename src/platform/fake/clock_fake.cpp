@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A clock that only moves when the test (or the game's own sleep) moves it.
 #include "platform/clock.h"
 #include "platform/fake/fake_platform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test double of the native window: tests script the user's clicks, typing and the close
 // box before the window runs, then read back every control as the user would see it.
 #pragma once

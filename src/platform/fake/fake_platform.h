@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test doubles of the platform services. Tests set the clock, script the pointer and
 // keys before each frame, and read back every drawing and sound call.
 #pragma once
@@ -10,7 +11,7 @@
 
 // ---- video ----
 struct RecordedDraw {
-    enum Kind { Quad, Region, Clear, Present, Blend, Begin, End } kind = Quad;
+    enum Kind { Quad, Region, Clear, Present, Blend, Begin, End, LayerBegin, LayerEnd } kind = Quad;
     int quad = 0;
     QuadCorner points[4];   // on the surface, clockwise from the texture's top-left
     int alpha = 255;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each fake service's own reset, gathered by FakePlatformReset.
 #pragma once
 

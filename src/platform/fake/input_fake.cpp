@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripted mouse and keyboard: tests set the state before each frame.
 #include <cstring>
 #include <string>

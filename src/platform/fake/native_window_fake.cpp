@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The native window, held in memory. Clicks behave as on screen: a check box toggles, an
 // option button selects itself and deselects the others, disabled controls ignore the user.
 #include <cctype>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results book's files kept in memory, with the faults of real folders to order: a folder
 // that is missing, read-only, full, slow or hanging. The results book's writer thread calls
 // these, tests read the files from the main thread: one lock guards everything.

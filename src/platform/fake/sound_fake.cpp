@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound that records every call. A sound loads when its file can be read.
 #include <vector>
 

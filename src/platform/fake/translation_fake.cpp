@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Translation for tests: the texts as written, or a small catalogue a test gives per language.
 #include <map>
 

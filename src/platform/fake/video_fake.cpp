@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing surface that records every call instead of drawing.
 #include <cstring>
 
@@ -207,6 +208,9 @@ bool BeginQuads() {
 }
 
 void EndQuads() { Draws.push_back(Record(RecordedDraw::End)); }
+
+void BeginLayer() { Draws.push_back(Record(RecordedDraw::LayerBegin)); }
+void EndLayer() { Draws.push_back(Record(RecordedDraw::LayerEnd)); }
 
 void ClearFrame(unsigned colour) {
     RecordedDraw d = Record(RecordedDraw::Clear);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Translation through the C library's gettext. The language is given to gettext as the
 // LANGUAGE list, which gettext reads at every lookup; its messages locale must then be
 // anything but the plain "C" locale, in which gettext ignores LANGUAGE. The locales a machine

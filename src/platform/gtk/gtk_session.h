@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GTK is started once, on first use, by whichever native window needs it first.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes, the browser and the home folder, on GTK 3 and GLib.
 #include <gtk/gtk.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window on GTK 3: a fixed layout that puts every control at its own place,
 // styled to stay inside the small boxes the window was designed with.
 #include <gtk/gtk.h>

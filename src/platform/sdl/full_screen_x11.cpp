@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Full screen on an X display that has no window manager (a kiosk or thin-client session).
 // SDL asks the window manager to make the window fill the display and from then on draws at
 // the display's size; with nobody to answer, the X window keeps its first size and shows only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse and keyboard from SDL events. The pointer is our own: relative mouse movement
 // moves it and it is clamped to the surface, so steering by mouse never stalls at a
 // screen edge. Keys are reported by PC set-1 scan code through one table.

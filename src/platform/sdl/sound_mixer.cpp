@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound on SDL_mixer: effects on free channels so they overlap, looped sounds on
 // channels reserved for them, music streamed from its file. Without an audio device
 // every call does nothing.

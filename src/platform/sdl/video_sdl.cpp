@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface on SDL2's OpenGL renderer. Quads are two triangles drawn with
 // SDL_RenderGeometry, tinted and faded per vertex; blend modes are custom SDL blend modes
 // whose alpha factors keep the back buffer's alpha at 1, so glows add light as they should.
@@ -6,6 +7,14 @@
 // frame is presented. A frame written exactly like the one last presented (a still hub, a
 // settled notepad page) would give the same pixels, so it is neither drawn nor presented and
 // the window keeps showing the last one: a still screen costs a software renderer nothing.
+//
+// A frame that is drawn is first planned (frame_plan.h): what later pictures cover for certain
+// is not drawn, clear squares of a picture are left out and solid ones copied without blending.
+// A scene's still backdrop, written between BeginLayer and EndLayer right after the clear, is
+// kept as a copy of the surface once it has stood still for a few frames, and shown with one copy
+// while the frame begins with the very same drawing. Every one of these gives the pixels that
+// drawing every quad whole gives; DrawPlainly (or QB_PLAIN_DRAWING=1) draws that way, so tests
+// and benchmarks can compare the two.
 #include <SDL2/SDL.h>
 
 #include <atomic>
@@ -15,6 +24,8 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/common/frame_plan.h"
+#include "platform/common/picture_cells.h"
 #include "platform/common/quad_geometry.h"
 #include "platform/pictures.h"
 #include "platform/sdl/sdl_video.h"
@@ -31,21 +42,23 @@ struct Quad {
     // The smallest rectangle of texels that holds every texel with some alpha (left, top,
     // right, bottom; right <= left when the picture is wholly clear).
     int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
+    PictureCells cells;   // which squares of the picture are clear, solid or white
     SDL_ScaleMode scale = SDL_ScaleModeLinear;   // the filtering last given to the texture
 };
 
 // One step of a frame's drawing. Every field is four bytes wide and steps are built from a
 // zeroed record, so two frames compare byte for byte.
 struct Step {
-    int kind = 0;     // ClearStep or QuadStep
+    int kind = 0;     // ClearStep, QuadStep, LayerBeginStep or LayerEndStep
     int quad = 0;     // the quad's handle
     int blend = 0;    // SDL_BlendMode given to the texture
     int scale = 0;    // SDL_ScaleMode given to the texture
+    int meeting = 0;  // QuadMeeting: how the texels meet the pixels below
     Uint32 colour = 0;   // clear colour, or tint and alpha, as SDL_Color bytes
-    float x[4] = {}, y[4] = {}, u[4] = {}, v[4] = {};
+    float x[4] = {}, y[4] = {}, u[4] = {}, v[4] = {};   // the whole quad, as asked for
 };
-static_assert(sizeof(Step) == 5 * 4 + 16 * 4, "steps compare byte for byte: no padding");
-constexpr int ClearStep = 1, QuadStep = 2;
+static_assert(sizeof(Step) == 6 * 4 + 16 * 4, "steps compare byte for byte: no padding");
+constexpr int ClearStep = 1, QuadStep = 2, LayerBeginStep = 3, LayerEndStep = 4;
 
 SDL_Window* Window = nullptr;
 SDL_Renderer* Renderer = nullptr;
@@ -84,6 +97,27 @@ Placement ShownPlacement;
 bool SkipUnchanged = true;
 int Presents = 0;
 
+QuadMeeting CurrentMeeting = QuadMeeting::Ordinary;   // how the blend mode set last meets the pixels
+bool Plain = false;   // every quad drawn whole, as asked for
+FrameCheck EachFrameCheck = nullptr;
+int OutputW = 0, OutputH = 0;   // the next window's size, when the surface is letterboxed into it
+
+// The kept layer: a copy of the surface as it stood after a frame's clear and layer, and the
+// drawing that made it.
+struct KeptLayer {
+    Quad picture;
+    std::vector<Step> steps;   // the frame's steps from its clear to the layer's end
+    Placement placement;
+    bool valid = false;
+};
+KeptLayer Layer;
+std::vector<Step> LastLayerSteps;   // the layer as the last frame drawn planned wrote it
+int LayerStillFor = 0;              // frames since the layer last changed
+// A layer is kept once it has stood still for this many frames: keeping it costs a read-back,
+// and a layer that settles slowly (the hub's buttons easing into place) changes every few frames.
+constexpr int KeepLayerAfter = 6;
+std::atomic<bool> LayerSpoiled{false};   // the renderer lost its textures' contents
+
 // The window flags whose change means the picture must be shown again: back from minimised or
 // hidden, full screen entered or left, the display given back after another program held it.
 constexpr Uint32 WindowStateFlags = SDL_WINDOW_SHOWN | SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED |
@@ -107,6 +141,7 @@ int SDLCALL WatchWindow(void*, SDL_Event* event) {
     } else if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET ||
                event->type == SDL_DISPLAYEVENT) {
         RedrawWanted = true;
+        if (event->type != SDL_DISPLAYEVENT) LayerSpoiled = true;
     }
     return 1;
 }
@@ -137,6 +172,15 @@ bool OutputScaled() {
     return sx != 1.0f || sy != 1.0f;
 }
 
+Placement CurrentPlacement() {
+    Placement p;
+    p.windowFlags = SDL_GetWindowFlags(Window) & WindowStateFlags;
+    if (SDL_GetRendererOutputSize(Renderer, &p.outputW, &p.outputH) != 0) p.outputW = p.outputH = -1;
+    SDL_RenderGetViewport(Renderer, &p.viewport);
+    SDL_RenderGetScale(Renderer, &p.scaleX, &p.scaleY);
+    return p;
+}
+
 void Draw(int quad, Quad& q, const QuadCorner points[4], float u0, float v0, float u1, float v1, SDL_Color colour,
           bool exact = false) {
     if (!Renderer) return;
@@ -147,27 +191,10 @@ void Draw(int quad, Quad& q, const QuadCorner points[4], float u0, float v0, flo
     // An opaque picture at full alpha blended ordinarily covers what is below: the same pixels
     // come out with blending switched off, and a software renderer fills them much faster.
     SDL_BlendMode mode = CurrentBlend;
-    if (mode == OrdinaryBlend && q.opaque && colour.a == 255) mode = SDL_BLENDMODE_NONE;
-    // Blended ordinarily, a clear texel leaves what is below exactly as it was; sampled plainly
-    // at its own size, each pixel takes the texel under it whatever the quad's extent. So only
-    // the rectangle that holds the picture's ink is drawn, with the same pixels, and a software
-    // renderer blends far fewer of them.
-    QuadCorner inked[4];
-    if (scale == SDL_ScaleModeNearest && mode == OrdinaryBlend) {
-        if (q.inkRight <= q.inkLeft || q.inkBottom <= q.inkTop) return;   // nothing would show
-        const float left = points[0].x, top = points[0].y;
-        const float w = static_cast<float>(q.textureWidth), h = static_cast<float>(q.textureHeight);
-        const float l = static_cast<float>(q.inkLeft), t = static_cast<float>(q.inkTop);
-        const float r = static_cast<float>(q.inkRight), b = static_cast<float>(q.inkBottom);
-        inked[0] = {left + l, top + t};
-        inked[1] = {left + r, top + t};
-        inked[2] = {left + r, top + b};
-        inked[3] = {left + l, top + b};
-        points = inked;
-        u0 = l / w;
-        u1 = r / w;
-        v0 = t / h;
-        v1 = b / h;
+    QuadMeeting meeting = CurrentMeeting;
+    if (mode == OrdinaryBlend && q.opaque && colour.a == 255) {
+        mode = SDL_BLENDMODE_NONE;
+        meeting = QuadMeeting::Replace;
     }
     // points: top-left, top-right, bottom-right, bottom-left of the texture
     const float u[4] = {u0, u1, u1, u0}, v[4] = {v0, v0, v1, v1};
@@ -176,6 +203,7 @@ void Draw(int quad, Quad& q, const QuadCorner points[4], float u0, float v0, flo
     step.quad = quad;
     step.blend = static_cast<int>(mode);
     step.scale = static_cast<int>(scale);
+    step.meeting = static_cast<int>(meeting);
     std::memcpy(&step.colour, &colour, sizeof step.colour);
     for (int i = 0; i < 4; ++i) {
         step.x[i] = points[i].x;
@@ -186,48 +214,333 @@ void Draw(int quad, Quad& q, const QuadCorner points[4], float u0, float v0, flo
     Pending.push_back(step);
 }
 
-// Hands the steps the renderer does not have yet to it, in order.
-void DrawPending() {
-    for (; DrawnSteps < Pending.size(); ++DrawnSteps) {
-        const Step& step = Pending[DrawnSteps];
-        SDL_Color colour;
-        std::memcpy(&colour, &step.colour, sizeof colour);
-        if (step.kind == ClearStep) {
-            SDL_SetRenderDrawColor(Renderer, colour.r, colour.g, colour.b, colour.a);
-            SDL_RenderClear(Renderer);
-            continue;
-        }
-        if (step.quad <= 0 || step.quad >= static_cast<int>(Quads.size()) || !Quads[step.quad].texture) continue;
-        Quad& q = Quads[step.quad];
-        const SDL_ScaleMode scale = static_cast<SDL_ScaleMode>(step.scale);
-        if (q.scale != scale) {
-            SDL_RenderFlush(Renderer);   // draws already queued keep the filtering they were given
-            SDL_SetTextureScaleMode(q.texture, scale);
-            q.scale = scale;
-        }
-        const SDL_BlendMode mode = static_cast<SDL_BlendMode>(step.blend);
-        if (q.blend != mode) {
-            SDL_SetTextureBlendMode(q.texture, mode);
-            q.blend = mode;
-        }
-        SDL_Vertex vertices[4];
-        for (int i = 0; i < 4; ++i) {
-            vertices[i].position = {step.x[i], step.y[i]};
-            vertices[i].color = colour;
-            vertices[i].tex_coord = {step.u[i], step.v[i]};
-        }
-        static const int indices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(Renderer, q.texture, vertices, 4, indices, 6);
-    }
+void Mark(int kind) {
+    if (!Renderer) return;
+    Step step;
+    step.kind = kind;
+    Pending.push_back(step);
 }
 
-Placement CurrentPlacement() {
-    Placement p;
-    p.windowFlags = SDL_GetWindowFlags(Window) & WindowStateFlags;
-    if (SDL_GetRendererOutputSize(Renderer, &p.outputW, &p.outputH) != 0) p.outputW = p.outputH = -1;
-    SDL_RenderGetViewport(Renderer, &p.viewport);
-    SDL_RenderGetScale(Renderer, &p.scaleX, &p.scaleY);
+Quad* StepQuad(const Step& step) {
+    if (step.quad <= 0 || step.quad >= static_cast<int>(Quads.size()) || !Quads[step.quad].texture) return nullptr;
+    return &Quads[step.quad];
+}
+
+bool SameSteps(const std::vector<Step>& a, const Step* b, std::size_t count) {
+    return a.size() == count && (count == 0 || std::memcmp(a.data(), b, count * sizeof(Step)) == 0);
+}
+
+// Where the drawing goes while a frame is handed over: the renderer's own stretching is off
+// and every position is given in output pixels, multiplied by the stretch exactly as the
+// renderer would multiply it, so scissors and the kept layer can be placed on whole pixels.
+struct Output {
+    float scaleX = 1, scaleY = 1;
+    SDL_Rect viewport{0, 0, 0, 0};   // in output pixels
+    bool fillsOutput = true;         // no letterbox bars around the surface
+};
+
+Output BeginOutput() {
+    Output out;
+    SDL_RenderGetScale(Renderer, &out.scaleX, &out.scaleY);
+    SDL_RenderSetScale(Renderer, 1.0f, 1.0f);
+    SDL_RenderGetViewport(Renderer, &out.viewport);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(Renderer, &w, &h) == 0)
+        out.fillsOutput = out.viewport.x == 0 && out.viewport.y == 0 && out.viewport.w == w && out.viewport.h == h;
+    else
+        out.fillsOutput = false;
+    return out;
+}
+
+void EndOutput(const Output& out) {
+    SDL_RenderSetClipRect(Renderer, nullptr);
+    SDL_RenderSetScale(Renderer, out.scaleX, out.scaleY);
+}
+
+void Geometry(Quad& q, SDL_BlendMode mode, SDL_ScaleMode scale, const SDL_Vertex* vertices, int count,
+              const int* indices, int indexCount) {
+    if (q.scale != scale) {
+        SDL_RenderFlush(Renderer);   // draws already queued keep the filtering they were given
+        SDL_SetTextureScaleMode(q.texture, scale);
+        q.scale = scale;
+    }
+    if (q.blend != mode) {
+        SDL_SetTextureBlendMode(q.texture, mode);
+        q.blend = mode;
+    }
+    SDL_RenderGeometry(Renderer, q.texture, vertices, count, indices, indexCount);
+}
+
+void Clear(const Step& step) {
+    SDL_Color colour;
+    std::memcpy(&colour, &step.colour, sizeof colour);
+    SDL_SetRenderDrawColor(Renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderClear(Renderer);
+}
+
+const int QuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+// One quad as it was asked for, at corners x, y (output pixels).
+void WholeQuad(const Step& step, Quad& q, const float x[4], const float y[4], const float u[4], const float v[4]) {
+    SDL_Color colour;
+    std::memcpy(&colour, &step.colour, sizeof colour);
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        vertices[i].position = {x[i], y[i]};
+        vertices[i].color = colour;
+        vertices[i].tex_coord = {u[i], v[i]};
+    }
+    Geometry(q, static_cast<SDL_BlendMode>(step.blend), static_cast<SDL_ScaleMode>(step.scale), vertices, 4,
+             QuadIndices, 6);
+}
+
+// The plain way: every quad whole, as asked for; a picture blended ordinarily one texel to a
+// pixel only over the rectangle that holds its ink (clear texels there change nothing).
+void DrawStepPlainly(const Step& step, const Output& out) {
+    if (step.kind == ClearStep) {
+        Clear(step);
+        return;
+    }
+    if (step.kind != QuadStep) return;
+    Quad* found = StepQuad(step);
+    if (!found) return;
+    Quad& q = *found;
+    float x[4], y[4], u[4], v[4];
+    for (int i = 0; i < 4; ++i) {
+        x[i] = step.x[i];
+        y[i] = step.y[i];
+        u[i] = step.u[i];
+        v[i] = step.v[i];
+    }
+    if (step.scale == SDL_ScaleModeNearest && static_cast<SDL_BlendMode>(step.blend) == OrdinaryBlend) {
+        if (q.inkRight <= q.inkLeft || q.inkBottom <= q.inkTop) return;   // nothing would show
+        const float left = x[0], top = y[0];
+        const float w = static_cast<float>(q.textureWidth), h = static_cast<float>(q.textureHeight);
+        const float l = static_cast<float>(q.inkLeft), t = static_cast<float>(q.inkTop);
+        const float r = static_cast<float>(q.inkRight), b = static_cast<float>(q.inkBottom);
+        x[0] = x[3] = left + l;
+        x[1] = x[2] = left + r;
+        y[0] = y[1] = top + t;
+        y[2] = y[3] = top + b;
+        u[0] = u[3] = l / w;
+        u[1] = u[2] = r / w;
+        v[0] = v[1] = t / h;
+        v[2] = v[3] = b / h;
+    }
+    for (int i = 0; i < 4; ++i) {
+        x[i] *= out.scaleX;
+        y[i] *= out.scaleY;
+    }
+    WholeQuad(step, q, x, y, u, v);
+}
+
+void DrawPlainly(std::size_t from, std::size_t to, const Output& out) {
+    for (std::size_t i = from; i < to; ++i) DrawStepPlainly(Pending[i], out);
+}
+
+// Copies what the surface shows now into the kept layer.
+void KeepLayer(const std::vector<Step>& written, const Placement& where, const Output& out) {
+    Layer.valid = false;
+    const int w = out.viewport.w, h = out.viewport.h;
+    if (w <= 0 || h <= 0) return;
+    LayerStillFor = 0;   // tried again only after a few more still frames if this fails
+    // In the renderer's own byte order, so that neither the read nor the upload converts.
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) return;
+    if (!Layer.picture.texture || Layer.picture.textureWidth != w || Layer.picture.textureHeight != h) {
+        if (Layer.picture.texture) SDL_DestroyTexture(Layer.picture.texture);
+        Layer.picture = Quad{};
+        Layer.picture.texture =
+            SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!Layer.picture.texture) return;
+        Layer.picture.textureWidth = w;
+        Layer.picture.textureHeight = h;
+        Layer.picture.opaque = true;
+        Layer.picture.cells = SolidCells(w, h);
+    }
+    if (SDL_UpdateTexture(Layer.picture.texture, nullptr, pixels.data(), w * 4) != 0) return;
+    LayerStillFor = KeepLayerAfter;
+    Layer.steps = written;
+    Layer.placement = where;
+    Layer.valid = true;
+}
+
+PlanQuad ToPlan(const Step& step, const Quad& q, const Output& out) {
+    PlanQuad p;
+    p.meeting = static_cast<QuadMeeting>(step.meeting);
+    SDL_Color colour;
+    std::memcpy(&colour, &step.colour, sizeof colour);
+    for (int i = 0; i < 4; ++i) {
+        p.x[i] = step.x[i] * out.scaleX;
+        p.y[i] = step.y[i] * out.scaleY;
+        p.u[i] = step.u[i];
+        p.v[i] = step.v[i];
+    }
+    p.textureWidth = q.textureWidth;
+    p.textureHeight = q.textureHeight;
+    p.cells = &q.cells;
+    p.alpha = colour.a;
+    p.untinted = colour.r == 255 && colour.g == 255 && colour.b == 255;
+    p.nearest = step.scale == SDL_ScaleModeNearest;
     return p;
+}
+
+// The kept layer as one quad covering the surface, one texel to an output pixel.
+PlanQuad LayerPlan(const Output& out) {
+    PlanQuad p;
+    p.meeting = QuadMeeting::Replace;
+    const float w = static_cast<float>(out.viewport.w), h = static_cast<float>(out.viewport.h);
+    const float x[4] = {0, w, w, 0}, y[4] = {0, 0, h, h}, u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+    for (int i = 0; i < 4; ++i) {
+        p.x[i] = x[i];
+        p.y[i] = y[i];
+        p.u[i] = u[i];
+        p.v[i] = v[i];
+    }
+    p.textureWidth = out.viewport.w;
+    p.textureHeight = out.viewport.h;
+    p.cells = &Layer.picture.cells;
+    p.nearest = true;
+    return p;
+}
+
+// What a part of the plan is drawn from: a step of the frame, or the kept layer.
+struct PlanSource {
+    const Step* step = nullptr;   // nullptr: the kept layer
+    Quad* quad = nullptr;
+};
+
+void DrawPart(const PlanPart& part, const PlanSource& source, const PlanQuad& planned) {
+    static const Step layerStep = [] {
+        Step s;
+        s.kind = QuadStep;
+        s.blend = static_cast<int>(SDL_BLENDMODE_NONE);
+        s.scale = static_cast<int>(SDL_ScaleModeNearest);
+        const SDL_Color white{255, 255, 255, 255};
+        std::memcpy(&s.colour, &white, sizeof s.colour);
+        return s;
+    }();
+    const Step& step = source.step ? *source.step : layerStep;
+    if (step.kind == ClearStep) {
+        Clear(step);
+        return;
+    }
+    Quad& q = *source.quad;
+    if (part.kind == PlanPart::Piece) {
+        SDL_Color colour;
+        std::memcpy(&colour, &step.colour, sizeof colour);
+        const float w = static_cast<float>(q.textureWidth), h = static_cast<float>(q.textureHeight);
+        const PixelRect& r = part.rect;
+        const float left = static_cast<float>(r.left), top = static_cast<float>(r.top);
+        const float right = static_cast<float>(r.right), bottom = static_cast<float>(r.bottom);
+        const float u0 = static_cast<float>(part.texelLeft) / w, v0 = static_cast<float>(part.texelTop) / h;
+        const float u1 = static_cast<float>(part.texelLeft + r.right - r.left) / w;
+        const float v1 = static_cast<float>(part.texelTop + r.bottom - r.top) / h;
+        SDL_Vertex vertices[4] = {{{left, top}, colour, {u0, v0}},
+                                  {{right, top}, colour, {u1, v0}},
+                                  {{right, bottom}, colour, {u1, v1}},
+                                  {{left, bottom}, colour, {u0, v1}}};
+        const SDL_BlendMode mode = part.solid ? SDL_BLENDMODE_NONE : static_cast<SDL_BlendMode>(step.blend);
+        Geometry(q, mode, SDL_ScaleModeNearest, vertices, 4, QuadIndices, 6);
+        return;
+    }
+    if (part.kind == PlanPart::Clipped) {
+        const SDL_Rect clip{part.rect.left, part.rect.top, part.rect.right - part.rect.left,
+                            part.rect.bottom - part.rect.top};
+        SDL_RenderSetClipRect(Renderer, &clip);
+    }
+    WholeQuad(step, q, planned.x, planned.y, planned.u, planned.v);
+    if (part.kind == PlanPart::Clipped) SDL_RenderSetClipRect(Renderer, nullptr);
+}
+
+// Steps from..to planned and drawn. A frame that begins with its clear and a layer either shows
+// the kept layer instead of drawing them, or, when the layer has stood still for a few frames,
+// draws it whole and keeps it.
+void DrawPlanned(std::size_t from, std::size_t to, const Placement& where, const Output& out) {
+    std::vector<PlanQuad> plan;
+    std::vector<PlanSource> sources;
+    std::size_t start = from, layerEnd = 0;
+    bool keep = false;
+    std::vector<Step> written;
+    if (LayerSpoiled.exchange(false)) Layer.valid = false;
+    if (from == 0 && to >= 2 && Pending[0].kind == ClearStep && Pending[1].kind == LayerBeginStep) {
+        std::size_t end = 2;
+        while (end < to && Pending[end].kind != LayerEndStep) ++end;
+        if (end < to) {
+            const bool kept = Layer.valid && Layer.placement == where && SameSteps(Layer.steps, Pending.data(), end + 1);
+            LayerStillFor = SameSteps(LastLayerSteps, Pending.data(), end + 1) ? LayerStillFor + 1 : 0;
+            const bool still = LayerStillFor >= KeepLayerAfter;
+            LastLayerSteps.assign(Pending.begin(), Pending.begin() + static_cast<std::ptrdiff_t>(end) + 1);
+            if (kept) {
+                PlanQuad clear;
+                clear.meeting = QuadMeeting::Clear;
+                plan.push_back(clear);
+                sources.push_back({&Pending[0], nullptr});
+                plan.push_back(LayerPlan(out));
+                sources.push_back({nullptr, &Layer.picture});
+                start = end + 1;
+            } else if (still) {
+                keep = true;
+                layerEnd = end;
+                written = LastLayerSteps;
+            }
+        }
+    }
+    int barrier = 0;
+    for (std::size_t i = start; i < to; ++i) {
+        const Step& step = Pending[i];
+        if (step.kind == ClearStep) {
+            PlanQuad clear;
+            clear.meeting = QuadMeeting::Clear;
+            plan.push_back(clear);
+            sources.push_back({&step, nullptr});
+        } else if (step.kind == QuadStep) {
+            if (Quad* q = StepQuad(step)) {
+                plan.push_back(ToPlan(step, *q, out));
+                sources.push_back({&step, q});
+            }
+        }
+        if (keep && i == layerEnd) barrier = static_cast<int>(plan.size());
+    }
+    const std::vector<PlanPart> parts = PlanFrame(plan, out.viewport.w, out.viewport.h, out.fillsOutput, barrier);
+    bool kept = !keep;
+    for (const PlanPart& part : parts) {
+        if (!kept && part.quad >= barrier) {
+            KeepLayer(written, where, out);
+            kept = true;
+        }
+        DrawPart(part, sources[static_cast<std::size_t>(part.quad)], plan[static_cast<std::size_t>(part.quad)]);
+    }
+    if (!kept) KeepLayer(written, where, out);
+}
+
+// Steps from..to handed to the renderer, in order.
+void DrawSteps(std::size_t from, std::size_t to, bool plainly) {
+    if (!Renderer || from >= to) return;
+    const Placement where = CurrentPlacement();
+    const Output out = BeginOutput();
+    if (plainly) DrawPlainly(from, to, out);
+    else DrawPlanned(from, to, where, out);
+    EndOutput(out);
+}
+
+// Hands the steps the renderer does not have yet to it.
+void DrawPending() {
+    DrawSteps(DrawnSteps, Pending.size(), Plain);
+    DrawnSteps = Pending.size();
+}
+
+// The whole output, letterbox bars and all, as rows of pixels in the renderer's own byte order
+// (blue, green, red, alpha), which it reads back without converting them.
+bool ReadWholeOutput(std::vector<unsigned char>& bgra, int& width, int& height) {
+    if (!Renderer || SDL_GetRendererOutputSize(Renderer, &width, &height) != 0) return false;
+    const Output out = BeginOutput();
+    SDL_RenderSetViewport(Renderer, nullptr);
+    bgra.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    const bool read = SDL_RenderReadPixels(Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, bgra.data(), width * 4) == 0;
+    SDL_RenderSetViewport(Renderer, &out.viewport);
+    EndOutput(out);
+    return read;
 }
 
 // The frame being written would show exactly what the window shows now.
@@ -252,6 +565,12 @@ void GameSurfaceSize(int& width, int& height) {
 SDL_Renderer* GameSdlRenderer() { return Renderer; }
 void SkipUnchangedFrames(bool skip) { SkipUnchanged = skip; }
 int PresentedFrames() { return Presents; }
+void DrawPlainly(bool plain) { Plain = plain; }
+void CheckEachFrame(FrameCheck check) { EachFrameCheck = check; }
+void SetWindowOutputSize(int width, int height) {
+    OutputW = width > 0 && height > 0 ? width : 0;
+    OutputH = width > 0 && height > 0 ? height : 0;
+}
 bool ReadShownPixels(std::vector<unsigned char>& rgba, int& width, int& height) {
     if (!Renderer || SDL_GetRendererOutputSize(Renderer, &width, &height) != 0) return false;
     rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
@@ -263,6 +582,9 @@ bool ReadShownPixels(std::vector<unsigned char>& rgba, int& width, int& height) 
 
 bool InitSprites() {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    // Naming the driver turns SDL's batching off; with it on, quads in a row from one picture in
+    // one blend mode go to the driver as one draw (the same triangles in the same order).
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
 }
@@ -278,6 +600,10 @@ bool InitQuadDrawing() {
 }
 
 bool OpenGameWindow(const std::string& caption, int width, int height) {
+    if (OutputW > 0) {
+        width = OutputW;
+        height = OutputH;
+    }
     Window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     return Window != nullptr;
@@ -298,7 +624,7 @@ bool OpenDrawingSurface(bool windowed, int width, int height, const std::string&
     Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_ACCELERATED);
     if (!Renderer) Renderer = SDL_CreateRenderer(Window, -1, 0);
     if (!Renderer) return false;
-    if (!windowed) SDL_RenderSetLogicalSize(Renderer, width, height);
+    if (!windowed || OutputW > 0) SDL_RenderSetLogicalSize(Renderer, width, height);
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::strcmp(driver, "offscreen") == 0)
         FinishDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
@@ -306,6 +632,12 @@ bool OpenDrawingSurface(bool windowed, int width, int height, const std::string&
     // Benchmarks switch the shortcut off to show what every frame costs when drawn.
     const char* every = std::getenv("QB_DRAW_EVERY_FRAME");
     SkipUnchanged = !(every && *every && std::strcmp(every, "0") != 0);
+    // Tests and benchmarks compare drawing every quad whole with the planned drawing.
+    const char* plain = std::getenv("QB_PLAIN_DRAWING");
+    Plain = plain && *plain && std::strcmp(plain, "0") != 0;
+    Layer.valid = false;
+    LastLayerSteps.clear();
+    LayerStillFor = 0;
     Pending.clear();
     DrawnSteps = 0;
     ShownValid = false;
@@ -339,6 +671,10 @@ void CloseVideo() {
     for (Quad& q : Quads)
         if (q.texture) SDL_DestroyTexture(q.texture);
     Quads.assign(1, Quad{});
+    if (Layer.picture.texture) SDL_DestroyTexture(Layer.picture.texture);
+    Layer = KeptLayer{};
+    LastLayerSteps.clear();
+    LayerStillFor = 0;
     if (Renderer) SDL_DestroyRenderer(Renderer);
     if (Window) SDL_DestroyWindow(Window);
     Renderer = nullptr;
@@ -376,6 +712,7 @@ int CreateQuad(const Image& picture) {
             q.inkBottom = y + 1;
         }
     }
+    q.cells = MeasureCells(picture.rgba.data(), picture.width, picture.height);
     Quads.push_back(q);
     return static_cast<int>(Quads.size()) - 1;
 }
@@ -450,10 +787,21 @@ void SetBlendFactors(BlendFactor source, BlendFactor dest) {
     if (OrdinaryBlend == SDL_BLENDMODE_INVALID)
         OrdinaryBlend = Compose(BlendFactor::SourceAlpha, BlendFactor::OneMinusSourceAlpha);
     CurrentBlend = Compose(source, dest);
+    if (source == BlendFactor::SourceAlpha && dest == BlendFactor::OneMinusSourceAlpha)
+        CurrentMeeting = QuadMeeting::Ordinary;
+    else if (source == BlendFactor::Zero && dest == BlendFactor::SourceColour)
+        CurrentMeeting = QuadMeeting::Multiply;
+    else if (source == BlendFactor::SourceAlpha && dest == BlendFactor::DestAlpha)
+        CurrentMeeting = QuadMeeting::Glow;
+    else
+        CurrentMeeting = QuadMeeting::Other;
 }
 
 bool BeginQuads() { return Renderer != nullptr; }
 void EndQuads() {}
+
+void BeginLayer() { Mark(LayerBeginStep); }
+void EndLayer() { Mark(LayerEndStep); }
 
 void ClearFrame(unsigned colour) {
     if (!Renderer) return;
@@ -472,6 +820,19 @@ void CaptureNextFrame(const std::string& pngPath) { CapturePath = pngPath; }
 void PresentFrame() {
     if (!Renderer) return;
     const bool unchanged = CapturePath.empty() && SameAsShown();
+    if (!unchanged && EachFrameCheck && DrawnSteps == 0 && !Pending.empty()) {
+        // Drawn the plain way, then, over a surface filled with a colour no frame shows, the
+        // planned way; the check sees both.
+        std::vector<unsigned char> plain, planned;
+        int w = 0, h = 0;
+        DrawSteps(0, Pending.size(), true);
+        const bool readPlain = ReadWholeOutput(plain, w, h);
+        SDL_SetRenderDrawColor(Renderer, 255, 0, 255, 255);
+        SDL_RenderClear(Renderer);
+        DrawSteps(0, Pending.size(), false);
+        DrawnSteps = Pending.size();
+        if (readPlain && ReadWholeOutput(planned, w, h)) EachFrameCheck(plain, planned, w, h);
+    }
     if (!unchanged) DrawPending();
     if (!CapturePath.empty()) {
         Image shot;
