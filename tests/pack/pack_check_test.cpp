@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "child_run.h"
 #include "pack_check.h"
 #include "pack_fixture.h"
 
@@ -203,6 +204,47 @@ TEST(PackCheck, FontIsFoundInTheGameFolderBesideThePack) {
     fs::copy_file(FontPath(), game / "Helv20.tf");
     EXPECT_EQ(fs::path(FindPackFont((game / "subject").string())), game / "Helv20.tf");
     fs::remove_all(game);
+}
+
+}  // namespace
+
+namespace {
+
+// The checker speaks the user's language: each line of its report is one whole sentence of
+// the catalogue, the labels and the counts in that language's own forms.
+TEST(PackCheck, TheReportIsInTheUsersLanguage) {
+    const fs::path pack = Assemble("empty_texts");
+    fs::remove(pack / "revis03.png");
+    struct LanguageCase {
+        const char* language;
+        std::vector<std::string> lines;   // each found in the report, from the ':' before the line number on
+    };
+    const LanguageCase cases[] = {
+        {"en",
+         {":6: error: answer 3 is empty\n", ":14: error: answer 4 is the same as answer 1\n",
+          "revis03.png: error: missing: the game shows nothing in its place\n",
+          "q.dat: warning: only 2 questions: a round of 20 asks some of them twice\n", ": 4 errors, 1 warning\n"}},
+        {"pl",
+         {":6: błąd: odpowiedź 3 jest pusta\n", ":14: błąd: odpowiedź 4 jest taka sama jak odpowiedź 1\n",
+          "revis03.png: błąd: brak pliku: gra nie pokazuje niczego w jego miejscu\n",
+          "q.dat: ostrzeżenie: tylko 2 pytania: runda z 20 pytań zadaje niektóre dwa razy\n"}},
+        {"ru",
+         {":6: ошибка: ответ 3 пустой\n", ":14: ошибка: ответ 4 совпадает с ответом 1\n",
+          "revis03.png: ошибка: отсутствует: игра ничего не показывает на его месте\n",
+          "q.dat: предупреждение: всего 2 вопроса: раунд из 20 задаёт некоторые дважды\n"}},
+        {"el",
+         {":6: σφάλμα: η απάντηση 3 είναι κενή\n",
+          "revis03.png: σφάλμα: λείπει: το παιχνίδι δεν δείχνει τίποτα στη θέση του\n",
+          "q.dat: προειδοποίηση: μόνο 2 ερωτήσεις: ένας γύρος 20 ερωτήσεων κάνει κάποιες δύο φορές\n"}},
+    };
+    for (const LanguageCase& c : cases) {
+        const pack_test::ChildResult run =
+            pack_test::RunPackTool({"check", pack.string(), "--font", FontPath()}, {std::string("LANGUAGE=") + c.language});
+        ASSERT_TRUE(run.Exited) << c.language;
+        EXPECT_EQ(run.Status, 1) << c.language;
+        for (const std::string& line : c.lines)
+            EXPECT_NE(run.Output.find(line), std::string::npos) << c.language << ": " << line << "\n" << run.Output;
+    }
 }
 
 }  // namespace

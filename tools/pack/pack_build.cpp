@@ -8,6 +8,7 @@
 
 #include "pack_pictures.h"
 #include "pack_tips.h"
+#include "tool_text.h"
 
 namespace {
 
@@ -28,15 +29,15 @@ const char* const PackFiles[] = {"QBA.ini",     "q.dat",       "subject.png", "r
 bool WritePackFiles(const PackSource& pack, const std::string& folder, std::vector<SourceProblem>& problems) {
     bool ok = true;
     if (!WriteText(folder + "/QBA.ini", DescriptorFileText(pack))) {
-        problems.push_back({"QBA.ini", 0, "cannot be written in " + folder});
+        problems.push_back({"QBA.ini", 0, Format(_("cannot be written in %s"), folder.c_str())});
         ok = false;
     }
     if (!WriteText(folder + "/q.dat", QuestionFileText(pack))) {
-        problems.push_back({"q.dat", 0, "cannot be written in " + folder});
+        problems.push_back({"q.dat", 0, Format(_("cannot be written in %s"), folder.c_str())});
         ok = false;
     }
     if (!DrawSubjectPicture(pack.Name, pack.Picture, folder + "/subject.png")) {
-        problems.push_back({"subject.png", 0, "cannot be written in " + folder});
+        problems.push_back({"subject.png", 0, Format(_("cannot be written in %s"), folder.c_str())});
         ok = false;
     }
     // The five pages share one text size, so that they do not change size from one to the next.
@@ -115,7 +116,7 @@ std::vector<PackDiagnostic> BuildCheckedPackSource(const PackSource& source, con
     fs::remove_all(staging, error);
     fs::create_directories(staging, error);
     if (error) {
-        found.push_back({staging, 0, true, "cannot make the folder: " + error.message()});
+        found.push_back({staging, 0, true, Format(_("cannot make the folder: %s"), error.message().c_str())});
         return found;
     }
     if (!WritePackFiles(pack, staging, problems)) {
@@ -130,8 +131,8 @@ std::vector<PackDiagnostic> BuildCheckedPackSource(const PackSource& source, con
     for (PackDiagnostic d : CheckPack(staging, font)) {
         if (font.empty() && d.File == "Helv20.tf") {
             d.Error = false;
-            d.Message = "the game's font was not found beside the pack: the checks that measure text were left out; "
-                        "name it with --font";
+            d.Message = _("the game's font was not found beside the pack: the checks that measure text were left "
+                          "out; name it with --font");
         }
         TellFromSource(d, pack, packFolder);
         found.push_back(d);
@@ -147,14 +148,14 @@ std::vector<PackDiagnostic> BuildCheckedPackSource(const PackSource& source, con
     if (clean) {
         fs::create_directories(packFolder, error);
         if (error) {
-            found.push_back({packFolder, 0, true, "cannot make the folder: " + error.message()});
+            found.push_back({packFolder, 0, true, Format(_("cannot make the folder: %s"), error.message().c_str())});
             clean = false;
         }
         for (const char* file : PackFiles) {
             if (!clean) break;
             fs::rename(staging + "/" + file, packFolder + "/" + file, error);
             if (error) {
-                found.push_back({packFolder + "/" + file, 0, true, "cannot be written: " + error.message()});
+                found.push_back({packFolder + "/" + file, 0, true, Format(_("cannot be written: %s"), error.message().c_str())});
                 clean = false;
             }
         }

@@ -13,6 +13,7 @@
 #include "content/subject_descriptor.h"
 #include "content/text_lines.h"
 #include "content/windows1252.h"
+#include "language/fill_in.h"
 #include "pack_glyphs.h"
 #include "pack_guess.h"
 #include "pack_pictures.h"
@@ -21,6 +22,7 @@
 #include "platform/pictures.h"
 #include "render/font.h"
 #include "render/text.h"
+#include "tool_text.h"
 
 namespace {
 
@@ -36,8 +38,6 @@ struct Checker {
         Found.push_back({file, line, false, message});
     }
 };
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // Characters of a game text that the font has no glyph for: they are not drawn at all.
 void CheckGlyphs(Checker& check, const std::string& file, int line, const std::string& text) {
@@ -98,7 +98,10 @@ void CheckLongWords(Checker& check, const std::string& file, int line, const std
         char c = i < text.size() ? text[i] : ' ';
         if (c == ' ' || c == ';') {
             if (!word.empty() && static_cast<float>(TextWidth(MainFont, word, scale)) > width)
-                check.Warning(file, line, "the word " + Quoted(word) + " is wider than " + where + " and is split");
+                // TRANSLATORS: the first %s is a word of the pack's text; the second is where it is
+                // drawn: "the tip bubble" or "the blackboard".
+                check.Warning(file, line, Format(_("the word \"%s\" is wider than %s and is split"), word.c_str(),
+                                                 where.c_str()));
             word.clear();
         } else {
             word += c;
@@ -127,16 +130,21 @@ bool IsWholeNumber(const std::string& text) {
 void CheckNameRoom(Checker& check, const std::string& file, int line, const std::string& name) {
     NameRibbonFit ribbon = FitNameOnRibbon(name);
     if (!ribbon.Fits)
-        check.Error(file, line, "the subject's name is too long for the ribbon of the hub's emblem: even at " +
-                                    std::to_string(static_cast<int>(ribbon.Size)) + " px on " +
-                                    (ribbon.Lines == 1 ? "one line" : "two lines") +
-                                    " it runs past the ribbon's ends: shorten it");
+        // TRANSLATORS: %d is the smallest size of the lettering, in pixels.
+        check.Error(file, line, Format(ribbon.Lines == 1 ? _("the subject's name is too long for the ribbon of the hub's "
+                                                             "emblem: even at %d px on one line it runs past the "
+                                                             "ribbon's ends: shorten it")
+                                                         : _("the subject's name is too long for the ribbon of the hub's "
+                                                             "emblem: even at %d px on two lines it runs past the "
+                                                             "ribbon's ends: shorten it"),
+                                       static_cast<int>(ribbon.Size)));
     std::string caption = "Quillbrook Rizizer - " + name;
     double width = CaptionTextWidth(caption);
     if (width > CaptionRoom)
-        check.Warning(file, line, "the window's caption \"Quillbrook Rizizer - \" and the subject's name is about " +
-                                      std::to_string(static_cast<int>(width)) + " px wide; a title bar has about " +
-                                      std::to_string(static_cast<int>(CaptionRoom)) + " px and cuts it short");
+        // TRANSLATORS: the first %d is the caption's width, the second the room of a title bar, in pixels.
+        check.Warning(file, line, Format(_("the window's caption \"Quillbrook Rizizer - \" and the subject's name is "
+                                           "about %d px wide; a title bar has about %d px and cuts it short"),
+                                         static_cast<int>(width), static_cast<int>(CaptionRoom)));
 }
 
 // One of the pack's files, read by its path as given (a backslash in it is no separator) and
@@ -147,8 +155,12 @@ bool ReadPackFile(const std::string& folder, const std::string& file, std::vecto
     return ReadFileLimited(folder + "/" + file, PackFileLimit(file), bytes, &why);
 }
 
-std::string CannotBeRead(const std::string& why) {
-    return why.empty() ? "cannot be read" : "cannot be read (" + why + ")";
+// A file that cannot be read, why (if known) and what the game then does, as one sentence.
+std::string CannotBeRead(const std::string& why, const std::string& consequence) {
+    // TRANSLATORS: %s says what the game then does, e.g. "the game shows nothing in its place".
+    if (why.empty()) return Format(_("cannot be read: %s"), consequence.c_str());
+    // TRANSLATORS: the first %s says why the file cannot be read, the second what the game then does.
+    return Format(_("cannot be read (%s): %s"), why.c_str(), consequence.c_str());
 }
 
 // A text file holds no zero bytes; the game reads each as the end of a line, and a file
@@ -160,10 +172,20 @@ void CheckZeroBytes(Checker& check, const std::string& file, const std::vector<u
     for (auto at = bytes.begin(); at != first; ++at)
         if (*at == '\n' || (*at == '\r' && (at + 1 == bytes.end() || at[1] != '\n'))) ++line;
     const auto count = std::count(first, bytes.end(), 0);
-    check.Error(file, line,
-                (count == 1 ? std::string("a zero byte") : std::to_string(count) + " zero bytes, the first here") +
-                    ": a text file has none, and the game reads each as the end of a line (a file saved as "
-                    "UTF-16 has one in every other byte: save it as UTF-8)");
+    if (count == 1)
+        check.Error(file, line,
+                    _("a zero byte: a text file has none, and the game reads each as the end of a line (a file saved "
+                      "as UTF-16 has one in every other byte: save it as UTF-8)"));
+    else
+        check.Error(file, line,
+                    Format(ngettext("%ld zero byte, the first here: a text file has none, and the game reads each as "
+                                    "the end of a line (a file saved as UTF-16 has one in every other byte: save it "
+                                    "as UTF-8)",
+                                    "%ld zero bytes, the first here: a text file has none, and the game reads each as "
+                                    "the end of a line (a file saved as UTF-16 has one in every other byte: save it "
+                                    "as UTF-8)",
+                                    static_cast<unsigned long>(count)),
+                           static_cast<long>(count)));
 }
 
 // Lines longer than the game keeps of a text: it reads only their first LongestTextLine bytes.
@@ -174,8 +196,14 @@ void CheckLongLines(Checker& check, const std::string& file, const std::vector<u
         const int line = cursor.LineNumber;
         const std::size_t length = ReadTextLine(cursor).size();
         if (length > LongestTextLine)
-            check.Error(file, line, "the line is " + std::to_string(length) + " bytes long: the game keeps only its first " +
-                                        std::to_string(LongestTextLine) + ", and no text of a pack needs as many");
+            // TRANSLATORS: the first number is the line's length in bytes, the second how many the game keeps.
+            check.Error(file, line, Format(ngettext("the line is %lu byte long: the game keeps only its first %lu, and no "
+                                                    "text of a pack needs as many",
+                                                    "the line is %lu bytes long: the game keeps only its first %lu, and "
+                                                    "no text of a pack needs as many",
+                                                    static_cast<unsigned long>(length)),
+                                           static_cast<unsigned long>(length),
+                                           static_cast<unsigned long>(LongestTextLine)));
     }
 }
 
@@ -184,7 +212,9 @@ void CheckDescriptor(Checker& check, const std::string& folder) {
     std::vector<unsigned char> bytes;
     std::string why;
     if (!ReadPackFile(folder, file, bytes, why)) {
-        check.Error(file, 0, CannotBeRead(why) + ": the game stops at start-up with \"Failed to read QBA.ini\"");
+        // TRANSLATORS: %s is the game's own message box text, "Failed to read QBA.ini".
+        check.Error(file, 0, CannotBeRead(why, Format(_("the game stops at start-up with \"%s\""),
+                                                      _("Failed to read QBA.ini"))));
         return;
     }
     CheckZeroBytes(check, file, bytes);
@@ -194,43 +224,55 @@ void CheckDescriptor(Checker& check, const std::string& folder) {
 
     std::string text = SubjectFileText(bytes.data(), bytes.size());
     TextCursor cursor = StartText(text);
-    const char* meaning[DescriptorLineCount + 1] = {"",         "the subject's name", "a version", "the lives",
-                                                    "the tip of game 1", "the tip of game 2", "the tip of game 3",
-                                                    "the tip of game 4", "the tip of game 5"};
+    // TRANSLATORS: what each line of a pack's QBA.ini holds, as in "line 2 holds a version".
+    const char* meaning[DescriptorLineCount + 1] = {"",                    N_("the subject's name"), N_("a version"),
+                                                    N_("the lives"),       N_("the tip of game 1"),  N_("the tip of game 2"),
+                                                    N_("the tip of game 3"), N_("the tip of game 4"), N_("the tip of game 5")};
     for (int n = 1; n <= DescriptorLineCount; ++n) {
         if (AtEndOfText(cursor)) {
-            check.Error(file, n, std::string("line missing: line ") + std::to_string(n) + " holds " + meaning[n]);
+            // TRANSLATORS: %d is the line's number, %s what it holds, e.g. "the lives".
+            check.Error(file, n, Format(_("line missing: line %d holds %s"), n, _(meaning[n])));
             continue;
         }
         std::string line = ReadTextLine(cursor);
         if (n == 2) continue;   // the game reads this line and uses nothing of it
         std::size_t equals = line.find('=');
         if (equals == std::string::npos) {
-            check.Error(file, n, std::string("no \"=\": the value of this line (") + meaning[n] + ") reads as empty");
+            // TRANSLATORS: %s is what the line holds, e.g. "the lives".
+            check.Error(file, n, Format(_("no \"=\": the value of this line (%s) reads as empty"), _(meaning[n])));
             continue;
         }
         if (line.find('=', equals + 1) != std::string::npos)
-            check.Warning(file, n, "a second \"=\" ends the value: the text after it is not read");
+            check.Warning(file, n, _("a second \"=\" ends the value: the text after it is not read"));
         std::string value = CappedLine(LineValue(line));   // as the game keeps it
         if (n == 1) {
-            if (value.empty()) check.Error(file, n, "the subject's name is empty");
+            if (value.empty()) check.Error(file, n, _("the subject's name is empty"));
             CheckGlyphs(check, file, n, value);
             if (!value.empty()) CheckNameRoom(check, file, n, value);
         } else if (n == 3) {
             if (StartLives < 1)
-                check.Error(file, n, "lives must be at least 1 (reads as " + std::to_string(StartLives) + ")");
+                check.Error(file, n, Format(_("lives must be at least 1 (reads as %d)"), StartLives));
             else if (StartLives > MostLivesShown)
-                check.Error(file, n, std::to_string(StartLives) + " lives cannot be shown: a row of more than " +
-                                         std::to_string(MostLivesShown) + " hearts does not fit across the screen");
+                // TRANSLATORS: the first %d is the pack's lives, the second the most hearts a row can show.
+                check.Error(file, n, Format(ngettext("%d life cannot be shown: a row of more than %d hearts does not "
+                                                     "fit across the screen",
+                                                     "%d lives cannot be shown: a row of more than %d hearts does not "
+                                                     "fit across the screen",
+                                                     static_cast<unsigned long>(StartLives)),
+                                            StartLives, MostLivesShown));
             else if (StartLives > ComfortableLives)
-                check.Warning(file, n, std::to_string(StartLives) + " lives: more than 9 hearts crowd the score line");
+                check.Warning(file, n, Format(ngettext("%d life: more than 9 hearts crowd the score line",
+                                                       "%d lives: more than 9 hearts crowd the score line",
+                                                       static_cast<unsigned long>(StartLives)),
+                                              StartLives));
             if (StartLives != 0 && !IsWholeNumber(value))
-                check.Warning(file, n, "only the number at the start is read: " + Quoted(value) + " gives " +
-                                           std::to_string(StartLives));
+                // TRANSLATORS: %s is the line's value as written, %d the number the game reads from it.
+                check.Warning(file, n, Format(_("only the number at the start is read: \"%s\" gives %d"), value.c_str(),
+                                              StartLives));
         } else if (n >= 4) {
             int game = n - 3;
             if (value.empty()) {
-                check.Warning(file, n, "the tip of game " + std::to_string(game) + " is empty: its bubble shows no text");
+                check.Warning(file, n, Format(_("the tip of game %d is empty: its bubble shows no text"), game));
                 continue;
             }
             CheckGlyphs(check, file, n, value);
@@ -240,12 +282,16 @@ void CheckDescriptor(Checker& check, const std::string& folder) {
             float pictureTop = 410.0f - static_cast<float>(pictureSize[game]) / 2.0f;
             WrappedText wrapped = MeasureWrapped(value, TipTextX, TipTextY, TipTextWidth, TipTextScale, true);
             if (!wrapped.Settled)
-                check.Error(file, n, "the tip's line breaks never settle: each frame the game breaks the line once "
-                                     "more and the text creeps down the bubble (a word too wide for it does this)");
+                check.Error(file, n, _("the tip's line breaks never settle: each frame the game breaks the line once "
+                                       "more and the text creeps down the bubble (a word too wide for it does this)"));
             else if (wrapped.Bottom > pictureTop)
-                check.Warning(file, n, "the tip takes " + std::to_string(wrapped.Lines) +
-                                           " lines in the bubble and runs into the game's picture: shorten it");
-            CheckLongWords(check, file, n, value, TipTextWidth, TipTextScale, "the tip bubble");
+                check.Warning(file, n, Format(ngettext("the tip takes %d lines in the bubble and runs into the game's "
+                                                       "picture: shorten it",
+                                                       "the tip takes %d lines in the bubble and runs into the game's "
+                                                       "picture: shorten it",
+                                                       static_cast<unsigned long>(wrapped.Lines)),
+                                              wrapped.Lines));
+            CheckLongWords(check, file, n, value, TipTextWidth, TipTextScale, _("the tip bubble"));
         }
     }
 }
@@ -256,10 +302,11 @@ void CheckQuestionBytes(Checker& check, const std::string& file, const std::vect
     check.OldCodePage = !IsValidUtf8(bytes.data(), bytes.size());
     std::vector<QuestionBlockPlace> places;
     if (const int beyond = ParseQuestions(bytes.data(), bytes.size(), &places))
-        check.Error(file, beyond, "more than " + std::to_string(MostQuestions) + " questions: the game reads the first " +
-                                      std::to_string(MostQuestions) + " and leaves the rest out");
+        // TRANSLATORS: both numbers are the most questions the game reads.
+        check.Error(file, beyond, Format(_("more than %d questions: the game reads the first %d and leaves the rest out"),
+                                         MostQuestions, MostQuestions));
     if (QuestionCount == 0) {
-        check.Error(file, 0, "holds no questions");
+        check.Error(file, 0, _("holds no questions"));
         return;
     }
     const float boardLimit = static_cast<float>(BoardBottom - BoardMargin);
@@ -268,13 +315,13 @@ void CheckQuestionBytes(Checker& check, const std::string& file, const std::vect
         const QuestionBlockPlace& place = places[q - 1];
         int header = place.HeaderLine;
         if (place.LinesPresent < 6)
-            check.Error(file, header, "question block cut short by the end of the file: it has " +
-                                          std::to_string(place.LinesPresent + 1) + " of its 7 lines");
+            check.Error(file, header, Format(_("question block cut short by the end of the file: it has %d of its 7 lines"),
+                                             place.LinesPresent + 1));
         // Lines the file does not have are reported once, above; the checks below
         // look at the lines that are there.
         if (place.LinesPresent >= 1) {
             if (question.Text.empty()) {
-                check.Error(file, header + 1, "the question is empty");
+                check.Error(file, header + 1, _("the question is empty"));
             } else {
                 CheckGlyphs(check, file, header + 1, question.Text);
                 if (std::string greek = GreekQuestionMarkWarning(question.Text); !greek.empty())
@@ -284,36 +331,44 @@ void CheckQuestionBytes(Checker& check, const std::string& file, const std::vect
                         MeasureWrapped(question.Text, BoardTextX, BoardTextY, BoardTextWidth, BoardTextScale, false);
                     if (!wrapped.Settled)
                         check.Error(file, header + 1,
-                                    "the line breaks never settle: each frame the game breaks the line once more "
-                                    "and the text creeps down the blackboard (a word too wide for the board does this)");
+                                    _("the line breaks never settle: each frame the game breaks the line once more "
+                                      "and the text creeps down the blackboard (a word too wide for the board does "
+                                      "this)"));
                     else if (wrapped.Bottom > boardLimit)
                         check.Error(file, header + 1,
-                                    "the question needs " + std::to_string(wrapped.Lines) +
-                                        " lines and runs off the bottom of the blackboard: shorten it");
+                                    Format(ngettext("the question needs %d lines and runs off the bottom of the "
+                                                    "blackboard: shorten it",
+                                                    "the question needs %d lines and runs off the bottom of the "
+                                                    "blackboard: shorten it",
+                                                    static_cast<unsigned long>(wrapped.Lines)),
+                                           wrapped.Lines));
                     else if (wrapped.Lines > BoardComfortableLines)
                         check.Warning(file, header + 1,
-                                      "the question takes " + std::to_string(wrapped.Lines) +
-                                          " lines on the blackboard: it fits, but it is long to read");
+                                      Format(ngettext("the question takes %d line on the blackboard: it fits, but "
+                                                      "it is long to read",
+                                                      "the question takes %d lines on the blackboard: it fits, but "
+                                                      "it is long to read",
+                                                      static_cast<unsigned long>(wrapped.Lines)),
+                                             wrapped.Lines));
                     CheckLongWords(check, file, header + 1, question.Text, BoardTextWidth, BoardTextScale,
-                                   "the blackboard");
+                                   _("the blackboard"));
                 }
             }
         }
         if (place.LinesPresent >= 2 && (question.RightChoice < 1 || question.RightChoice > 4))
-            check.Error(file, header + 2, "the right answer must be 1, 2, 3 or 4 (reads as " +
-                                              std::to_string(question.RightChoice) + ")");
+            check.Error(file, header + 2,
+                        Format(_("the right answer must be 1, 2, 3 or 4 (reads as %d)"), question.RightChoice));
         for (int k = 1; k <= 4 && k + 2 <= place.LinesPresent; ++k) {
             int line = header + 2 + k;
             const std::string& answer = question.ChoiceTexts[k];
             if (answer.empty()) {
-                check.Error(file, line, "answer " + std::to_string(k) + " is empty");
+                check.Error(file, line, Format(_("answer %d is empty"), k));
                 continue;
             }
             CheckGlyphs(check, file, line, answer);
             for (int other = 1; other < k; ++other)
                 if (question.ChoiceTexts[other] == answer)
-                    check.Error(file, line, "answer " + std::to_string(k) + " is the same as answer " +
-                                                std::to_string(other));
+                    check.Error(file, line, Format(_("answer %d is the same as answer %d"), k, other));
             if (!check.Font) continue;
             // The shrinking of the question rounds, step for step.
             float scale = 1.0f;
@@ -321,19 +376,26 @@ void CheckQuestionBytes(Checker& check, const std::string& file, const std::vect
             char shown[16];
             std::snprintf(shown, sizeof shown, "%.3g", scale);
             if (scale < SmallestAnswerScale - 0.001f)
-                check.Error(file, line, "answer " + std::to_string(k) + " is too long: it must shrink to scale " +
-                                            shown + " to fit its button, too small to read");
+                // TRANSLATORS: %d is the answer's number (1 to 4), %s the scale it shrinks to, e.g. 0.525.
+                check.Error(file, line, Format(_("answer %d is too long: it must shrink to scale %s to fit its button, "
+                                                 "too small to read"),
+                                               k, shown));
             else if (scale < ShrunkAnswerScale - 0.001f)
-                check.Warning(file, line, "answer " + std::to_string(k) + " shrinks to scale " + shown +
-                                              " to fit its button: a shorter answer reads better");
+                // TRANSLATORS: %d is the answer's number (1 to 4), %s the scale it shrinks to, e.g. 0.7.
+                check.Warning(file, line, Format(_("answer %d shrinks to scale %s to fit its button: a shorter answer "
+                                                   "reads better"),
+                                                 k, shown));
         }
     }
     std::vector<int> rightColours;
     for (int q = 1; q <= QuestionCount; ++q) rightColours.push_back(QuestionBank[q].RightChoice);
     for (const std::string& message : GuessingWarnings(rightColours)) check.Warning(file, 0, message);
     if (QuestionCount < QuestionsPerRound)
-        check.Warning(file, 0, "only " + std::to_string(QuestionCount) + (QuestionCount == 1 ? " question" : " questions") + ": a round of " +
-                                   std::to_string(QuestionsPerRound) + " asks some of them twice");
+        // TRANSLATORS: the first %d is the pack's questions, the second the questions of one round.
+        check.Warning(file, 0, Format(ngettext("only %d question: a round of %d asks some of them twice",
+                                               "only %d questions: a round of %d asks some of them twice",
+                                               static_cast<unsigned long>(QuestionCount)),
+                                      QuestionCount, QuestionsPerRound));
 }
 
 void CheckQuestions(Checker& check, const std::string& folder) {
@@ -341,7 +403,10 @@ void CheckQuestions(Checker& check, const std::string& folder) {
     std::vector<unsigned char> bytes;
     std::string why;
     if (!ReadPackFile(folder, file, bytes, why)) {
-        check.Error(file, 0, CannotBeRead(why) + ": the game stops with \"Could not read question file.. subject\\q.dat\"");
+        // TRANSLATORS: %s is the game's own message box text, "Could not read question file.. subject\q.dat".
+        check.Error(file, 0, CannotBeRead(why, Format(_("the game stops with \"%s\""),
+                                                      FillIn(_("Could not read question file.. %s"), {"subject\\q.dat"})
+                                                          .c_str())));
         return;
     }
     CheckQuestionBytes(check, file, bytes);
@@ -360,26 +425,31 @@ void CheckPicture(Checker& check, const std::string& folder, const std::string& 
     std::vector<unsigned char> bytes;
     std::string why;
     if (!ReadPackFile(folder, file, bytes, why)) {
-        check.Error(file, 0, (why.empty() ? std::string("missing") : CannotBeRead(why)) + ": the game shows nothing in its place");
+        check.Error(file, 0, why.empty() ? std::string(_("missing: the game shows nothing in its place"))
+                                         : CannotBeRead(why, _("the game shows nothing in its place")));
         return;
     }
     Image picture;
     if (!DecodePngMemory(bytes.data(), bytes.size(), mode, picture)) {
-        check.Error(file, 0, "not a PNG picture the game can read");
+        check.Error(file, 0, _("not a PNG picture the game can read"));
         return;
     }
     if (picture.width != size || picture.height != size)
-        check.Error(file, 0, "is " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
-                                 " pixels; the game draws it at " + std::to_string(size) + " x " +
-                                 std::to_string(size));
+        // TRANSLATORS: the picture's width and height, then the size the game draws it at, in pixels.
+        check.Error(file, 0, Format(_("is %d x %d pixels; the game draws it at %d x %d"), picture.width, picture.height,
+                                    size, size));
     if (mode == PictureOwnAlpha && !PngHasAlpha(bytes))
-        check.Warning(file, 0, "has no alpha channel: the game shows its pure black pixels as holes");
+        check.Warning(file, 0, _("has no alpha channel: the game shows its pure black pixels as holes"));
     if (mode == PictureBlackIsHole) {
         std::size_t holes = 0;
         for (std::size_t i = 3; i < picture.rgba.size(); i += 4) holes += picture.rgba[i] == 0;
         if (holes > 0)
-            check.Warning(file, 0, std::to_string(holes) +
-                                       " pure black pixels: the game shows them as holes; use a near-black ink");
+            check.Warning(file, 0, Format(ngettext("%lu pure black pixels: the game shows them as holes; use a "
+                                                   "near-black ink",
+                                                   "%lu pure black pixels: the game shows them as holes; use a "
+                                                   "near-black ink",
+                                                   static_cast<unsigned long>(holes)),
+                                          static_cast<unsigned long>(holes)));
     }
 }
 
@@ -408,7 +478,7 @@ std::vector<PackDiagnostic> CheckPack(const std::string& packFolder, const std::
     ResetFonts();
     ResetSubjectContent();
     if (fontPath.empty()) {
-        check.Error("Helv20.tf", 0, "the game's font was not found; name it with --font");
+        check.Error("Helv20.tf", 0, _("the game's font was not found; name it with --font"));
     } else {
         // Read by its path as given: a backslash in the folder the game is installed in is no separator.
         std::vector<unsigned char> bytes;
@@ -416,7 +486,9 @@ std::vector<PackDiagnostic> CheckPack(const std::string& packFolder, const std::
         if (ReadFileLimited(fontPath, FontFileLimit, bytes, &why))
             check.Font = LoadFontFromMemory(MainFont, bytes.data(), bytes.size());
         if (!check.Font)
-            check.Error(fontPath, 0, "cannot be loaded as the game's font" + (why.empty() ? "" : " (" + why + ")"));
+            // TRANSLATORS: %s says why the font could not be read.
+            check.Error(fontPath, 0, why.empty() ? std::string(_("cannot be loaded as the game's font"))
+                                                 : Format(_("cannot be loaded as the game's font (%s)"), why.c_str()));
     }
     CheckDescriptor(check, packFolder);
     CheckQuestions(check, packFolder);
@@ -435,7 +507,7 @@ std::vector<PackDiagnostic> CheckPack(const std::string& packFolder, const std::
 std::string FormatDiagnostic(const std::string& packFolder, const PackDiagnostic& d) {
     std::string where = d.File.find('/') == std::string::npos ? packFolder + "/" + d.File : d.File;
     if (d.Line > 0) where += ":" + std::to_string(d.Line);
-    return PrintableMessage(where + (d.Error ? ": error: " : ": warning: ") + d.Message);
+    return PrintableMessage(where + (d.Error ? _(": error: ") : _(": warning: ")) + d.Message);
 }
 
 std::string PrintableMessage(const std::string& text) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "content/utf8_text.h"
+#include "tool_text.h"
 
 namespace {
 
@@ -14,11 +15,14 @@ struct ScriptRange {
     const char* why;
 };
 
-const char* const RightToLeft = "it is written right to left";
-const char* const RightToLeftJoined = "it is written right to left and its letters join";
-const char* const Combining = "its letters join and combine into shapes that need a text shaper";
-const char* const Ideographs = "the font has none of its thousands of characters";
-const char* const NoLetters = "the font has none of its letters";
+// TRANSLATORS: why the game cannot show a script, as in "this text is written in the Hebrew script,
+// which the game cannot show (it is written right to left)".
+const char* const RightToLeft = N_("it is written right to left");
+const char* const RightToLeftJoined = N_("it is written right to left and its letters join");
+const char* const Combining = N_("its letters join and combine into shapes that need a text shaper");
+const char* const Ideographs = N_("the font has none of its thousands of characters");
+const char* const NoLetters = N_("the font has none of its letters");
+const char* const Stacking = N_("its vowels and tone marks stack on the letters");
 
 const ScriptRange Scripts[] = {
     {0x0530, 0x058F, "Armenian", NoLetters},
@@ -39,8 +43,8 @@ const ScriptRange Scripts[] = {
     {0x0C80, 0x0CFF, "Kannada", Combining},
     {0x0D00, 0x0D7F, "Malayalam", Combining},
     {0x0D80, 0x0DFF, "Sinhala", Combining},
-    {0x0E00, 0x0E7F, "Thai", "its vowels and tone marks stack on the letters"},
-    {0x0E80, 0x0EFF, "Lao", "its vowels and tone marks stack on the letters"},
+    {0x0E00, 0x0E7F, "Thai", Stacking},
+    {0x0E80, 0x0EFF, "Lao", Stacking},
     {0x0F00, 0x0FFF, "Tibetan", Combining},
     {0x1000, 0x109F, "Myanmar", Combining},
     {0x10A0, 0x10FF, "Georgian", NoLetters},
@@ -48,7 +52,7 @@ const ScriptRange Scripts[] = {
     {0x1200, 0x139F, "Ethiopic", NoLetters},
     {0x13A0, 0x13FF, "Cherokee", NoLetters},
     {0x1780, 0x17FF, "Khmer", Combining},
-    {0x1800, 0x18AF, "Mongolian", "it is written top to bottom and its letters join"},
+    {0x1800, 0x18AF, "Mongolian", N_("it is written top to bottom and its letters join")},
     {0x2E80, 0x2FDF, "CJK", Ideographs},
     {0x3000, 0x303F, "CJK", Ideographs},
     {0x3040, 0x309F, "Hiragana", Ideographs},
@@ -63,7 +67,7 @@ const ScriptRange Scripts[] = {
     {0xFB1D, 0xFB4F, "Hebrew", RightToLeft},
     {0xFB50, 0xFDFF, "Arabic", RightToLeftJoined},
     {0xFE70, 0xFEFF, "Arabic", RightToLeftJoined},
-    {0xFF00, 0xFFEF, "CJK", "it is the full-width form of CJK text; the font has none of it"},
+    {0xFF00, 0xFFEF, "CJK", N_("it is the full-width form of CJK text; the font has none of it")},
     {0x20000, 0x3FFFF, "CJK", Ideographs},
 };
 
@@ -82,15 +86,18 @@ std::string Quoted(std::uint32_t c) {
 std::string Describe(std::uint32_t c, bool oldCodePage) {
     char byte[8];
     std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(c));
-    if (c == '\t') return "a tab (U+0009)";
-    if (c < 0x20 || c == 0x7F) return std::string("the control character ") + byte;
+    // TRANSLATORS: these name a character the font has no glyph for, as in "the font has no glyph
+    // for a tab (U+0009)"; %s is the character's code, such as 0x07 or U+0085.
+    if (c == '\t') return _("a tab (U+0009)");
+    if (c < 0x20 || c == 0x7F) return Format(_("the control character %s"), byte);
     if (c >= 0x80 && c <= 0x9F) {
-        if (oldCodePage) return std::string("byte ") + byte + ", which Windows-1252 leaves unused";
-        return "the control character " + CodeName(c);
+        if (oldCodePage) return Format(_("byte %s, which Windows-1252 leaves unused"), byte);
+        return Format(_("the control character %s"), CodeName(c).c_str());
     }
     if (c >= 0x0300 && c <= 0x036F)
-        return "the combining accent " + CodeName(c) +
-               " (an accent typed after its letter: write the accented letter as one character)";
+        return Format(_("the combining accent %s (an accent typed after its letter: write the accented letter as one "
+                        "character)"),
+                      CodeName(c).c_str());
     return Quoted(c);
 }
 
@@ -122,7 +129,9 @@ std::vector<std::string> MissingGlyphMessages(const BitmapFont& font, const std:
     std::vector<std::string> scriptsTold;
     for (const Missing& m : missing) {
         if (!m.script) {
-            messages.push_back("the font has no glyph for " + Describe(m.c, oldCodePage) + ": it would not be drawn");
+            // TRANSLATORS: %s names the character, e.g. "a tab (U+0009)" or "\"✓\" (U+2713)".
+            messages.push_back(Format(_("the font has no glyph for %s: it would not be drawn"),
+                                      Describe(m.c, oldCodePage).c_str()));
             continue;
         }
         if (std::find(scriptsTold.begin(), scriptsTold.end(), m.script) != scriptsTold.end()) continue;
@@ -139,10 +148,15 @@ std::vector<std::string> MissingGlyphMessages(const BitmapFont& font, const std:
                 ++shown;
             }
         }
-        if (count > shown) characters += " and " + std::to_string(count - shown) + " more";
-        messages.push_back(std::string("this text is written in the ") + m.script +
-                           " script, which the game cannot show (" + why + "): " + characters +
-                           " would not be drawn; the game draws the Latin, Greek and Cyrillic scripts");
+        // TRANSLATORS: follows a list of up to six characters, as in "\"א\" (U+05D0), ... and 3 more".
+        if (count > shown)
+            characters += Format(ngettext(" and %d more", " and %d more", static_cast<unsigned long>(count - shown)),
+                                 count - shown);
+        // TRANSLATORS: the first %s is the script's name as Unicode writes it (Hebrew, Arabic, CJK...), the
+        // second why the game cannot show it, the third the characters of it in the text.
+        messages.push_back(Format(_("this text is written in the %s script, which the game cannot show (%s): %s would "
+                                    "not be drawn; the game draws the Latin, Greek and Cyrillic scripts"),
+                                  m.script, _(why), characters.c_str()));
     }
     return messages;
 }
@@ -152,8 +166,8 @@ std::string GreekQuestionMarkWarning(const std::string& text) {
     for (std::size_t at = 0; at < text.size();) {
         const std::uint32_t c = ReadCharacter(text.data(), text.size(), at);
         if (c == ';' && ((previous >= 0x0370 && previous <= 0x03FF) || (previous >= 0x1F00 && previous <= 0x1FFF)))
-            return "a \";\" right after a Greek word starts a new line here and is not drawn: write the Greek "
-                   "question mark as \"\xCD\xBE\" (U+037E), which the font draws";
+            return _("a \";\" right after a Greek word starts a new line here and is not drawn: write the Greek "
+                     "question mark as \"\xCD\xBE\" (U+037E), which the font draws");
         previous = c;
     }
     return std::string();

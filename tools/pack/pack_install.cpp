@@ -20,6 +20,7 @@
 #include "content/windows1252.h"
 #include "pack_check.h"
 #include "platform/files.h"
+#include "tool_text.h"
 
 #ifndef QB_GAME_FROM_TOOL
 #define QB_GAME_FROM_TOOL "../games/quillbrook"
@@ -242,11 +243,13 @@ PackToolResult InstallCheckedCopy(const PackPlaces& places, const std::string& p
         r.Status = 1;
         return r;
     };
-    if (places.UserPacks.empty()) return fail("the user's data folder is unknown (neither $XDG_DATA_HOME nor $HOME is set)");
-    if (!IsFolder(packFolder)) return fail("there is no pack folder " + packFolder);
+    if (places.UserPacks.empty()) return fail(_("the user's data folder is unknown (neither $XDG_DATA_HOME nor $HOME is set)"));
+    if (!IsFolder(packFolder)) return fail(Format(_("there is no pack folder %s"), packFolder.c_str()));
     if (!ValidPackName(name))
-        return fail("\"" + name + "\" cannot be a pack's name: use letters, digits, '-' and '_' (at most 64), "
-                    "or choose one with --name NAME");
+        // TRANSLATORS: %s is the name asked for; keep --name NAME as it is typed.
+        return fail(Format(_("\"%s\" cannot be a pack's name: use letters, digits, '-' and '_' (at most 64), or choose "
+                             "one with --name NAME"),
+                           name.c_str()));
 
     // The pack's files are copied into a private folder first; that copy is what is checked and
     // then put in place, so what is installed is exactly what passed the check, whatever
@@ -260,7 +263,8 @@ PackToolResult InstallCheckedCopy(const PackPlaces& places, const std::string& p
         made.push_back(f);
     failed.clear();
     fs::create_directories(places.UserPacks, failed);
-    if (failed) return fail("cannot make the folder " + places.UserPacks + ": " + failed.message());
+    // TRANSLATORS: the first %s is a folder, the second the system's reason.
+    if (failed) return fail(Format(_("cannot make the folder %s: %s"), places.UserPacks.c_str(), failed.message().c_str()));
     std::string incoming = places.UserPacks + "." + name + ".XXXXXX";
     auto discard = [&] {
         fs::remove_all(incoming, failed);
@@ -270,7 +274,7 @@ PackToolResult InstallCheckedCopy(const PackPlaces& places, const std::string& p
         const std::string reason = std::strerror(errno);
         incoming.clear();
         discard();
-        return fail("cannot make a folder in " + places.UserPacks + ": " + reason);
+        return fail(Format(_("cannot make a folder in %s: %s"), places.UserPacks.c_str(), reason.c_str()));
     }
     std::vector<std::pair<std::string, std::string>> unread;   // a file that is there but was not read, and why
     for (const char* file : PackFiles) {
@@ -282,7 +286,7 @@ PackToolResult InstallCheckedCopy(const PackPlaces& places, const std::string& p
         }
         if (!WriteNewFile(incoming + "/" + file, bytes, why)) {
             discard();
-            return fail("cannot write " + incoming + "/" + file + ": " + why);
+            return fail(Format(_("cannot write %s: %s"), (incoming + "/" + file).c_str(), why.c_str()));
         }
     }
 
@@ -293,15 +297,23 @@ PackToolResult InstallCheckedCopy(const PackPlaces& places, const std::string& p
         for (const auto& [file, why] : unread)
             if (d.File == file && d.Line == 0 && d.Error) {
                 const std::size_t colon = d.Message.find(':');
-                d.Message = "cannot be read (" + why + ")" + (colon == std::string::npos ? "" : d.Message.substr(colon));
+                if (colon == std::string::npos) {
+                    d.Message = Format(_("cannot be read (%s)"), why.c_str());
+                } else {
+                    const std::size_t rest = d.Message.find_first_not_of(' ', colon + 1);
+                    d.Message = Format(_("cannot be read (%s): %s"), why.c_str(),
+                                       rest == std::string::npos ? "" : d.Message.c_str() + rest);
+                }
             }
         r.Err += FormatDiagnostic(packFolder, d) + "\n";
         errors += d.Error;
     }
     if (errors > 0) {
         discard();
-        return fail(packFolder + " was not installed: it has " + std::to_string(errors) + " error" +
-                    (errors == 1 ? "" : "s") + " (see above)");
+        // TRANSLATORS: %s is the pack's folder, %d its errors, each reported on the lines above.
+        return fail(Format(ngettext("%s was not installed: it has %d error (see above)",
+                                    "%s was not installed: it has %d errors (see above)", static_cast<unsigned long>(errors)),
+                           packFolder.c_str(), errors));
     }
 
     // The pack takes the place of an older copy.
@@ -314,20 +326,26 @@ PackToolResult InstallCheckedCopy(const PackPlaces& places, const std::string& p
     if (failed) {
         const std::string reason = failed.message();
         discard();
-        return fail("cannot put the pack into " + target + ": " + reason);
+        return fail(Format(_("cannot put the pack into %s: %s"), target.c_str(), reason.c_str()));
     }
 
     const std::string subject = PackSubjectName(target);
     fs::create_directories(places.UserLaunchers, failed);
     if (!WriteText(LauncherPath(places, name), LauncherText(name, subject, places.Game)))
-        r.Err += "quillbrook-pack: warning: the menu launcher " + LauncherPath(places, name) + " could not be written\n";
+        r.Err += std::string("quillbrook-pack") + _(": warning: ") +
+                 Format(_("the menu launcher %s could not be written"), LauncherPath(places, name).c_str()) + "\n";
 
-    r.Out += (replaced ? "Replaced " : "Installed ") + (subject.empty() ? name : subject) + " as \"" + name +
-             "\" in " + target + "\n";
+    const std::string shown = subject.empty() ? name : subject;
+    // TRANSLATORS: the subject's name, the pack's name and the folder it was put in.
+    r.Out += Format(replaced ? _("Replaced %s as \"%s\" in %s") : _("Installed %s as \"%s\" in %s"), shown.c_str(),
+                    name.c_str(), target.c_str()) +
+             "\n";
     if (!places.InstalledPacks.empty() && IsFolder(places.InstalledPacks + name))
-        r.Out += "It plays instead of the game's own " + name + " pack while it is installed.\n";
-    r.Out += "Start it from the menu (Quillbrook Rizizer: " + (subject.empty() ? name : subject) + ") or with: " +
-             ShellArgument(places.Game) + " " + name + "\n";
+        r.Out += Format(_("It plays instead of the game's own %s pack while it is installed."), name.c_str()) + "\n";
+    // TRANSLATORS: the first %s is the subject's name as the menu shows it, the second a command line.
+    r.Out += Format(_("Start it from the menu (Quillbrook Rizizer: %s) or with: %s"), shown.c_str(),
+                    (ShellArgument(places.Game) + " " + name).c_str()) +
+             "\n";
     return r;
 }
 
@@ -349,12 +367,13 @@ PackToolResult ListPacks(const PackPlaces& places) {
             const std::string language = PackLanguage(folder + name, cameWithGame);
             r.Out += Column(PrintableMessage(name), 16) + Column(PrintableMessage(PackSubjectName(folder + name)), 28) +
                      Column(language.empty() ? "-" : language, 3) +
-                     (cameWithGame ? "installed with the game" : "yours") + "\n";
+                     // TRANSLATORS: the last column of "quillbrook-pack list": where a pack came from.
+                     (cameWithGame ? _("installed with the game") : _("yours")) + "\n";
             ++count;
         }
         return count;
     };
-    if (show(places.UserPacks, false) == 0) r.Out += "(no packs of your own in " + places.UserPacks + ")\n";
+    if (show(places.UserPacks, false) == 0) r.Out += Format(_("(no packs of your own in %s)"), places.UserPacks.c_str()) + "\n";
     show(places.InstalledPacks, true);
     return Printable(r);
 }
@@ -365,20 +384,24 @@ PackToolResult RemovePack(const PackPlaces& places, const std::string& name) {
         std::error_code failed;
         fs::remove_all(places.UserPacks + name, failed);
         if (failed) {
-            r.Err = "quillbrook-pack: cannot remove " + places.UserPacks + name + ": " + failed.message() + "\n";
+            r.Err = "quillbrook-pack: " +
+                    Format(_("cannot remove %s: %s"), (places.UserPacks + name).c_str(), failed.message().c_str()) + "\n";
             r.Status = 1;
             return Printable(r);
         }
         const std::string launcher = LauncherPath(places, name);
         if (ReadText(launcher).find(LauncherMark + name + "\n") != std::string::npos) fs::remove(launcher, failed);
-        r.Out = "Removed the pack \"" + name + "\" and its menu launcher.\n";
+        r.Out = Format(_("Removed the pack \"%s\" and its menu launcher."), name.c_str()) + "\n";
         return Printable(r);
     }
     r.Status = 1;
     if (ValidPackName(name) && !places.InstalledPacks.empty() && IsFolder(places.InstalledPacks + name))
-        r.Err = "quillbrook-pack: \"" + name + "\" came with the game; it goes only when the game is removed\n";
+        r.Err = "quillbrook-pack: " + Format(_("\"%s\" came with the game; it goes only when the game is removed"),
+                                             name.c_str()) + "\n";
     else
-        r.Err = "quillbrook-pack: you have no pack named \"" + name + "\" (see quillbrook-pack list)\n";
+        // TRANSLATORS: keep "quillbrook-pack list" as it is typed.
+        r.Err = "quillbrook-pack: " + Format(_("you have no pack named \"%s\" (see quillbrook-pack list)"), name.c_str()) +
+                "\n";
     return Printable(r);
 }
 

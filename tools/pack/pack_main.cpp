@@ -19,28 +19,38 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: quillbrook-pack build SOURCE OUT [--font FILE]\n"
-                 "       quillbrook-pack check PACK [--font FILE] [--strict]\n"
-                 "       quillbrook-pack build SPREADSHEET OUT [--title TITLE] [--font FILE]\n"
-                 "       quillbrook-pack check SPREADSHEET [--title TITLE] [--font FILE] [--strict]\n"
-                 "       quillbrook-pack template FILE.ods|FILE.xlsx|FILE.csv\n"
-                 "build  writes QBA.ini, q.dat, subject.png and revis01..05.png into OUT when\n"
+    // The command lines stay as they are typed; what each command does is the user's language.
+    std::fputs("usage: quillbrook-pack build SOURCE OUT [--font FILE]\n"
+               "       quillbrook-pack check PACK [--font FILE] [--strict]\n"
+               "       quillbrook-pack build SPREADSHEET OUT [--title TITLE] [--font FILE]\n"
+               "       quillbrook-pack check SPREADSHEET [--title TITLE] [--font FILE] [--strict]\n"
+               "       quillbrook-pack template FILE.ods|FILE.xlsx|FILE.csv\n",
+               stderr);
+    // TRANSLATORS: the help under the command lines of quillbrook-pack. Keep the command
+    // words at the start of the lines (build, check) and the words in capitals (OUT) as they are
+    // typed, and keep the seven-space indent of the lines that go on.
+    std::fputs(_("build  writes QBA.ini, q.dat, subject.png and revis01..05.png into OUT when\n"
                  "       the pack passes every check of check (its errors keep OUT as it was)\n"
                  "check  reports every problem of a built pack as file:line: message;\n"
                  "       the font is the game's own Helv20.tf unless --font names it;\n"
-                 "       --strict counts warnings as errors\n"
-                 "       quillbrook-pack install PACK [--name NAME] [--title TITLE]\n"
-                 "       quillbrook-pack list\n"
-                 "       quillbrook-pack remove NAME\n"
-                 "install checks PACK and copies it into your own packs, with a menu launcher;\n"
+                 "       --strict counts warnings as errors\n"),
+               stderr);
+    std::fputs("       quillbrook-pack install PACK [--name NAME] [--title TITLE]\n"
+               "       quillbrook-pack list\n"
+               "       quillbrook-pack remove NAME\n",
+               stderr);
+    // TRANSLATORS: the help under the install, list, remove and template commands. Keep the
+    // command words at the start of the lines and the words in capitals (PACK, NAME, TITLE) as
+    // they are typed.
+    std::fputs(_("install checks PACK and copies it into your own packs, with a menu launcher;\n"
                  "       the game then plays it by its folder's name (or NAME). PACK may also be\n"
                  "       a pack's source folder or a spreadsheet (.ods, .xlsx, .csv, .tsv): it is\n"
                  "       built first; TITLE names a spreadsheet's subject\n"
                  "list   shows the packs the game can play by name\n"
                  "remove takes one of your own packs out again\n"
                  "template writes a spreadsheet to fill in: one question a row, the question\n"
-                 "       in column A, the right answer in B, three wrong answers in C, D and E\n");
+                 "       in column A, the right answer in B, three wrong answers in C, D and E\n"),
+               stderr);
     return 2;
 }
 

@@ -9,6 +9,7 @@
 #include "content/pack_language.h"
 #include "content/text_lines.h"
 #include "content/windows1252.h"
+#include "tool_text.h"
 
 namespace {
 
@@ -93,9 +94,13 @@ RevisionSource ParseRevisionPage(const std::string& text, const std::string& fil
             if (!page.Items.empty() && page.Items.back().Kind == RevisionItemKind::Table) {
                 std::vector<std::string> cells = TableCells(line);
                 if (cells.size() != page.Items.back().Rows.front().size())
-                    problems.push_back({fileName, number, "this table row has " + std::to_string(cells.size()) +
-                                                              " cells; the rows above have " +
-                                                              std::to_string(page.Items.back().Rows.front().size())});
+                    // TRANSLATORS: how many cells this row of a revision page's table has, then the rows above.
+                    problems.push_back({fileName, number,
+                                        Format(ngettext("this table row has %lu cells; the rows above have %lu",
+                                                        "this table row has %lu cells; the rows above have %lu",
+                                                        static_cast<unsigned long>(cells.size())),
+                                               static_cast<unsigned long>(cells.size()),
+                                               static_cast<unsigned long>(page.Items.back().Rows.front().size()))});
                 page.Items.back().Rows.push_back(cells);
                 continue;
             }
@@ -112,7 +117,7 @@ RevisionSource ParseRevisionPage(const std::string& text, const std::string& fil
         }
         page.Items.push_back(item);
     }
-    if (!headingFound) problems.push_back({fileName, 0, "the page has no heading (its first line that is not a note)"});
+    if (!headingFound) problems.push_back({fileName, 0, _("the page has no heading (its first line that is not a note)")});
     return page;
 }
 
@@ -127,18 +132,18 @@ void ParsePackSettings(const std::vector<unsigned char>& bytes, PackSource& pack
         if (line.empty() || line[0] == '#') continue;
         std::size_t colon = line.find(':');
         if (colon == std::string::npos) {
-            problems.push_back({"pack.txt", number, "expected \"label: value\""});
+            problems.push_back({"pack.txt", number, _("expected \"label: value\"")});
             continue;
         }
         std::string label = Lower(Trim(line.substr(0, colon)));
         std::string value = Trim(line.substr(colon + 1));
         if (value.find('=') != std::string::npos)
-            problems.push_back({"pack.txt", number, "a value cannot hold \"=\": the game reads only up to it"});
+            problems.push_back({"pack.txt", number, _("a value cannot hold \"=\": the game reads only up to it")});
         if (label == "name") {
             pack.Name = value;
             pack.SettingLine[1] = number;
             nameSeen = true;
-            if (value.empty()) problems.push_back({"pack.txt", number, "the subject's name is empty"});
+            if (value.empty()) problems.push_back({"pack.txt", number, _("the subject's name is empty")});
         } else if (label == "version") {
             pack.Version = value;
             pack.SettingLine[2] = number;
@@ -147,27 +152,28 @@ void ParsePackSettings(const std::vector<unsigned char>& bytes, PackSource& pack
             pack.SettingLine[3] = number;
             if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos || pack.Lives < 1 ||
                 pack.Lives > 9)
-                problems.push_back({"pack.txt", number, "lives must be a whole number from 1 to 9"});
+                problems.push_back({"pack.txt", number, _("lives must be a whole number from 1 to 9")});
         } else if (label == "picture") {
             pack.Picture = Lower(value);
             if (pack.Picture != "maths" && pack.Picture != "science" && pack.Picture != "geography" &&
                 pack.Picture != "badge")
-                problems.push_back({"pack.txt", number, "picture must be maths, science, geography or badge"});
+                // TRANSLATORS: keep maths, science, geography and badge as they are typed.
+                problems.push_back({"pack.txt", number, _("picture must be maths, science, geography or badge")});
         } else if (label == "language") {
             pack.Language = value;
             pack.SettingLine[DescriptorLanguageLine] = number;
             if (!IsLanguageCode(value))
-                problems.push_back({"pack.txt", number, "language must be a code such as en, fr or pt_BR"});
+                problems.push_back({"pack.txt", number, _("language must be a code such as en, fr or pt_BR")});
         } else if (label.size() == 4 && label.rfind("tip", 0) == 0 && label[3] >= '1' && label[3] <= '5') {
             int n = label[3] - '0';
             pack.Tips[n] = value;
             pack.SettingLine[n + 3] = number;
             pack.TipGiven[n] = true;
         } else {
-            problems.push_back({"pack.txt", number, "unknown setting \"" + label + "\""});
+            problems.push_back({"pack.txt", number, Format(_("unknown setting \"%s\""), label.c_str())});
         }
     }
-    if (!nameSeen) problems.push_back({"pack.txt", 0, "the pack needs a \"name:\" line"});
+    if (!nameSeen) problems.push_back({"pack.txt", 0, _("the pack needs a \"name:\" line")});
     // The file is judged as a whole, as the game judges its own files: one that is not UTF-8
     // was saved in Windows-1252, and its texts go into the pack as UTF-8.
     if (!IsValidUtf8(bytes.data(), bytes.size())) {
@@ -189,17 +195,17 @@ bool ReadPackSource(const std::string& folder, PackSource& pack, std::vector<Sou
 
     std::vector<unsigned char> bytes;
     if (!ReadFileBytes(folder + "/pack.txt", bytes))
-        problems.push_back({"pack.txt", 0, "cannot be read"});
+        problems.push_back({"pack.txt", 0, _("cannot be read")});
     else
         ParsePackSettings(bytes, pack, problems);
 
     if (!ReadFileBytes(folder + "/questions.txt", pack.Questions))
-        problems.push_back({"questions.txt", 0, "cannot be read"});
+        problems.push_back({"questions.txt", 0, _("cannot be read")});
 
     for (int n = 1; n <= 5; ++n) {
         std::string fileName = "revision" + std::to_string(n) + ".txt";
         if (!ReadFileBytes(folder + "/" + fileName, bytes)) {
-            problems.push_back({fileName, 0, "cannot be read"});
+            problems.push_back({fileName, 0, _("cannot be read")});
             continue;
         }
         pack.Pages[n] = ReadRevisionPage(bytes, fileName, problems);
