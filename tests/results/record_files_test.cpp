@@ -200,7 +200,10 @@ TEST_F(RecordFiles, AMoveTakesTheWholeLinesAndNoRecordAppendedMeanwhileIsLost) {
         while (!done)
             if (MoveRecords(from, to, header).empty()) ++moves;
     });
-    for (int n = 2; n < 400; ++n) EXPECT_EQ(AppendRecord(from, header, Line(n), true), "");
+    // At least 400 records, and on until the mover has taken some of them (a busy machine
+    // may let it run only now and then).
+    int n = 2;
+    for (; n < 400 || (moves < 3 && n < 50000); ++n) EXPECT_EQ(AppendRecord(from, header, Line(n), true), "");
     done = true;
     mover.join();
     if (std::filesystem::exists(from)) {
@@ -208,7 +211,7 @@ TEST_F(RecordFiles, AMoveTakesTheWholeLinesAndNoRecordAppendedMeanwhileIsLost) {
     }
     EXPECT_GT(moves, 2) << "the moves came between the appends";
     const std::vector<long> numbers = Numbers(Ids(to, 2), "r");
-    ASSERT_EQ(numbers.size(), 400u);
+    ASSERT_EQ(numbers.size(), static_cast<std::size_t>(n));
     EXPECT_TRUE(CountsFrom0(numbers));
 }
 

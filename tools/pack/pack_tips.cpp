@@ -10,6 +10,7 @@
 
 #include "content/game_tips.h"
 #include "platform/files.h"
+#include "tool_text.h"
 
 #ifndef QB_LOCALE_FROM_TOOL
 #define QB_LOCALE_FROM_TOOL "../share/locale/"
@@ -94,6 +95,9 @@ std::string FillMissingTips(PackSource& pack, const std::string& catalogueFolder
         pack.Tips[n] = tip;
     }
     if (inEnglish.empty()) return std::string();
-    return "the game's own tips were not found in \"" + language + "\": the pack leaves out " + inEnglish +
-           ", which get the English ones; write them in pack.txt";
+    // TRANSLATORS: the first %s is a language code such as "pl"; the second lists the tips left
+    // out, such as "tip1, tip3".
+    return Format(_("the game's own tips were not found in \"%s\": the pack leaves out %s, which get the English "
+                    "ones; write them in pack.txt"),
+                  language.c_str(), inEnglish.c_str());
 }

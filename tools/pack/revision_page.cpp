@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pack_pictures.h"
+#include "tool_text.h"
 
 namespace {
 
@@ -326,11 +327,12 @@ bool DrawRevisionPage(const RevisionSource& page, double size, const std::string
     if (!ok) {
         char shown[16];
         std::snprintf(shown, sizeof shown, "%g", size);
-        problem = size <= SmallestRevisionText ? "the page does not fit on 360 x 360 pixels even with " +
-                                                     std::to_string(int(SmallestRevisionText)) +
-                                                     " px text: make it shorter"
-                                               : std::string("the page does not fit on 360 x 360 pixels with ") +
-                                                     shown + " px text";
+        problem = size <= SmallestRevisionText
+                      // TRANSLATORS: %d is the smallest text size in pixels (14).
+                      ? Format(_("the page does not fit on 360 x 360 pixels even with %d px text: make it shorter"),
+                               int(SmallestRevisionText))
+                      // TRANSLATORS: %s is a text size in pixels, such as 16.5.
+                      : Format(_("the page does not fit on 360 x 360 pixels with %s px text"), shown);
     } else {
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
@@ -348,7 +350,8 @@ bool DrawRevisionPage(const RevisionSource& page, double size, const std::string
         cairo_surface_mark_dirty(surface);
         if (cairo_surface_write_to_png(surface, pngPath.c_str()) != CAIRO_STATUS_SUCCESS) {
             ok = false;
-            problem = "cannot write " + pngPath;
+            // TRANSLATORS: %s is the picture file's path.
+            problem = Format(_("cannot write %s"), pngPath.c_str());
         }
     }
     cairo_destroy(cr);
