@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <deque>
 #include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -53,7 +54,9 @@ struct WriterState {
     bool statusWritten = false;
 };
 
-WriterState* Writer = nullptr;
+// Owned by the game and by the writer thread together: a writer abandoned in a hanging call
+// (the game ended without it) frees its state itself when the call at last returns.
+std::shared_ptr<WriterState> Writer;
 RecordWriterTally LastTally;  // of the writer that ended last
 
 const char* Header(RecordFile file) { return file == RoundsFile ? RoundsHeader : AnswersHeader; }
@@ -174,7 +177,8 @@ Outcome WriteRecord(WriterState& w, const Pending& record) {
     return Outcome::Waiting;
 }
 
-void RunWriter(WriterState* w) {
+void RunWriter(std::shared_ptr<WriterState> owner) {
+    WriterState* w = owner.get();
     // Records left waiting by an earlier game are moved as soon as the results folder takes them.
     if (HasWaitingFolder(*w))
         for (RecordFile file : {RoundsFile, AnswersFile})
@@ -238,7 +242,7 @@ void RunWriter(WriterState* w) {
 void StartRecordWriter(const RecordWriterPlaces& places) {
     if (Writer) StopRecordWriter(2000);   // a writer still running is ended as at the end of a game
     LastTally = RecordWriterTally{};
-    Writer = new WriterState;
+    Writer = std::make_shared<WriterState>();
     Writer->places = places;
     Writer->thread = std::thread(RunWriter, Writer);
 }
@@ -270,7 +274,7 @@ bool RecordsSettled(int ms) {
 
 int StopRecordWriter(int ms) {
     if (!Writer) return 0;
-    WriterState* w = Writer;
+    const std::shared_ptr<WriterState> w = std::move(Writer);
     Writer = nullptr;
     std::unique_lock<std::mutex> held(w->lock);
     w->stopping = true;
@@ -281,7 +285,6 @@ int StopRecordWriter(int ms) {
         const int lost = w->tally.Lost;
         if (lost > 0) SayLost(lost);
         LastTally = w->tally;
-        delete w;
         return lost;
     }
 
