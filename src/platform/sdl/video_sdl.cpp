@@ -15,8 +15,14 @@
 // while the frame begins with the very same drawing. Every one of these gives the pixels that
 // drawing every quad whole gives; DrawPlainly (or QB_PLAIN_DRAWING=1) draws that way, so tests
 // and benchmarks can compare the two.
+//
+// Where the back buffer keeps the frame last presented (EGL asked to keep it, or a surface that
+// presenting never swaps), a frame is drawn only in the squares where it differs from that one
+// (frame_damage.h): a gem drifting over a still sky costs the squares it crosses, not the sky.
+#include <EGL/egl.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -24,6 +30,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/common/frame_damage.h"
 #include "platform/common/frame_plan.h"
 #include "platform/common/picture_cells.h"
 #include "platform/common/quad_geometry.h"
@@ -118,6 +125,12 @@ int LayerStillFor = 0;              // frames since the layer last changed
 constexpr int KeepLayerAfter = 6;
 std::atomic<bool> LayerSpoiled{false};   // the renderer lost its textures' contents
 
+// The back buffer still holds the frame last presented when the next one begins (a surface
+// that presenting does not swap, or one whose driver was asked to keep it), so a frame need
+// only be drawn where it differs from that one.
+bool BackKept = false;
+std::atomic<bool> BackSpoiled{false};   // the renderer lost what it had drawn
+
 // The window flags whose change means the picture must be shown again: back from minimised or
 // hidden, full screen entered or left, the display given back after another program held it.
 constexpr Uint32 WindowStateFlags = SDL_WINDOW_SHOWN | SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED |
@@ -141,7 +154,10 @@ int SDLCALL WatchWindow(void*, SDL_Event* event) {
     } else if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET ||
                event->type == SDL_DISPLAYEVENT) {
         RedrawWanted = true;
-        if (event->type != SDL_DISPLAYEVENT) LayerSpoiled = true;
+        if (event->type != SDL_DISPLAYEVENT) {
+            LayerSpoiled = true;
+            BackSpoiled = true;
+        }
     }
     return 1;
 }
@@ -410,7 +426,18 @@ struct PlanSource {
     Quad* quad = nullptr;
 };
 
-void DrawPart(const PlanPart& part, const PlanSource& source, const PlanQuad& planned) {
+PixelRect Meet(const PixelRect& a, const PixelRect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+void ClipTo(const PixelRect& r) {
+    const SDL_Rect clip{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    SDL_RenderSetClipRect(Renderer, &clip);
+}
+
+// One part of the plan, all of it, or only its pixels inside `area` (the rest of the surface
+// already shows them).
+void DrawPart(const PlanPart& part, const PlanSource& source, const PlanQuad& planned, const PixelRect* area) {
     static const Step layerStep = [] {
         Step s;
         s.kind = QuadStep;
@@ -422,7 +449,18 @@ void DrawPart(const PlanPart& part, const PlanSource& source, const PlanQuad& pl
     }();
     const Step& step = source.step ? *source.step : layerStep;
     if (step.kind == ClearStep) {
-        Clear(step);
+        if (!area) {
+            Clear(step);
+            return;
+        }
+        // A clear ignores the clip rectangle: the area is filled with its colour, unblended,
+        // which writes the very bytes the clear writes.
+        SDL_Color colour;
+        std::memcpy(&colour, &step.colour, sizeof colour);
+        SDL_SetRenderDrawColor(Renderer, colour.r, colour.g, colour.b, colour.a);
+        SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_NONE);
+        const SDL_Rect fill{area->left, area->top, area->right - area->left, area->bottom - area->top};
+        SDL_RenderFillRect(Renderer, &fill);
         return;
     }
     Quad& q = *source.quad;
@@ -430,12 +468,15 @@ void DrawPart(const PlanPart& part, const PlanSource& source, const PlanQuad& pl
         SDL_Color colour;
         std::memcpy(&colour, &step.colour, sizeof colour);
         const float w = static_cast<float>(q.textureWidth), h = static_cast<float>(q.textureHeight);
-        const PixelRect& r = part.rect;
+        // A piece is drawn one texel to a pixel: its part inside the area is a piece too.
+        const PixelRect r = area ? Meet(part.rect, *area) : part.rect;
+        if (r.Empty()) return;
+        const int texelLeft = part.texelLeft + r.left - part.rect.left, texelTop = part.texelTop + r.top - part.rect.top;
         const float left = static_cast<float>(r.left), top = static_cast<float>(r.top);
         const float right = static_cast<float>(r.right), bottom = static_cast<float>(r.bottom);
-        const float u0 = static_cast<float>(part.texelLeft) / w, v0 = static_cast<float>(part.texelTop) / h;
-        const float u1 = static_cast<float>(part.texelLeft + r.right - r.left) / w;
-        const float v1 = static_cast<float>(part.texelTop + r.bottom - r.top) / h;
+        const float u0 = static_cast<float>(texelLeft) / w, v0 = static_cast<float>(texelTop) / h;
+        const float u1 = static_cast<float>(texelLeft + r.right - r.left) / w;
+        const float v1 = static_cast<float>(texelTop + r.bottom - r.top) / h;
         SDL_Vertex vertices[4] = {{{left, top}, colour, {u0, v0}},
                                   {{right, top}, colour, {u1, v0}},
                                   {{right, bottom}, colour, {u1, v1}},
@@ -444,19 +485,31 @@ void DrawPart(const PlanPart& part, const PlanSource& source, const PlanQuad& pl
         Geometry(q, mode, SDL_ScaleModeNearest, vertices, 4, QuadIndices, 6);
         return;
     }
-    if (part.kind == PlanPart::Clipped) {
-        const SDL_Rect clip{part.rect.left, part.rect.top, part.rect.right - part.rect.left,
-                            part.rect.bottom - part.rect.top};
-        SDL_RenderSetClipRect(Renderer, &clip);
+    if (area) {
+        // Clipped to the area only where the quad reaches out of it: a software renderer
+        // fills unclipped quads faster.
+        const PixelRect r = part.kind == PlanPart::Clipped ? Meet(part.rect, *area) : *area;
+        const PixelRect reach = QuadReach(planned.x, planned.y, area->right + 2, area->bottom + 2);
+        const PixelRect in = Meet(r, reach);
+        if (in.Empty()) return;
+        const bool inside = part.kind == PlanPart::Whole && in.left == reach.left && in.top == reach.top &&
+                            in.right == reach.right && in.bottom == reach.bottom;
+        if (!inside) ClipTo(r);
+        WholeQuad(step, q, planned.x, planned.y, planned.u, planned.v);
+        if (!inside) SDL_RenderSetClipRect(Renderer, nullptr);
+        return;
     }
+    if (part.kind == PlanPart::Clipped) ClipTo(part.rect);
     WholeQuad(step, q, planned.x, planned.y, planned.u, planned.v);
     if (part.kind == PlanPart::Clipped) SDL_RenderSetClipRect(Renderer, nullptr);
 }
 
 // Steps from..to planned and drawn. A frame that begins with its clear and a layer either shows
 // the kept layer instead of drawing them, or, when the layer has stood still for a few frames,
-// draws it whole and keeps it.
-void DrawPlanned(std::size_t from, std::size_t to, const Placement& where, const Output& out) {
+// draws it whole and keeps it. Given `areas`, only their pixels are drawn (the rest of the
+// surface already shows this frame), unless a layer is kept, which needs the whole surface.
+void DrawPlanned(std::size_t from, std::size_t to, const Placement& where, const Output& out,
+                 const std::vector<PixelRect>* areas) {
     std::vector<PlanQuad> plan;
     std::vector<PlanSource> sources;
     std::size_t start = from, layerEnd = 0;
@@ -502,31 +555,83 @@ void DrawPlanned(std::size_t from, std::size_t to, const Placement& where, const
         }
         if (keep && i == layerEnd) barrier = static_cast<int>(plan.size());
     }
+    if (areas && !keep && areas->empty()) return;
     const std::vector<PlanPart> parts = PlanFrame(plan, out.viewport.w, out.viewport.h, out.fillsOutput, barrier);
+    if (areas && !keep) {
+        for (const PixelRect& area : *areas) {
+            for (const PlanPart& part : parts)
+                DrawPart(part, sources[static_cast<std::size_t>(part.quad)], plan[static_cast<std::size_t>(part.quad)],
+                         &area);
+        }
+        return;
+    }
     bool kept = !keep;
     for (const PlanPart& part : parts) {
         if (!kept && part.quad >= barrier) {
             KeepLayer(written, where, out);
             kept = true;
         }
-        DrawPart(part, sources[static_cast<std::size_t>(part.quad)], plan[static_cast<std::size_t>(part.quad)]);
+        DrawPart(part, sources[static_cast<std::size_t>(part.quad)], plan[static_cast<std::size_t>(part.quad)],
+                 nullptr);
     }
     if (!kept) KeepLayer(written, where, out);
 }
 
-// Steps from..to handed to the renderer, in order.
-void DrawSteps(std::size_t from, std::size_t to, bool plainly) {
+// Where each step can change the surface, for comparing two frames drawn on it.
+std::vector<FrameStep> Reaches(const std::vector<Step>& steps, const Output& out) {
+    std::vector<FrameStep> reaches;
+    reaches.reserve(steps.size());
+    const PixelRect whole{0, 0, out.viewport.w, out.viewport.h};
+    for (const Step& step : steps) {
+        FrameStep r;
+        if (step.kind == ClearStep) {
+            r.reach = whole;
+        } else if (step.kind == QuadStep) {
+            float x[4], y[4];
+            for (int i = 0; i < 4; ++i) {
+                x[i] = step.x[i] * out.scaleX;
+                y[i] = step.y[i] * out.scaleY;
+            }
+            r.reach = QuadReach(x, y, out.viewport.w, out.viewport.h);
+        } else {
+            continue;   // a layer's marks draw nothing
+        }
+        r.bytes = &step;
+        r.size = sizeof step;
+        reaches.push_back(r);
+    }
+    return reaches;
+}
+
+// Whether the surface still shows the frame last presented, whole, where this one goes: then
+// a whole frame need only be drawn where the two differ.
+bool SurfaceShowsLastFrame(const Placement& where) {
+    return BackKept && ShownValid && !RedrawWanted && !BackSpoiled && where == ShownPlacement && !Shown.empty() &&
+           Shown.front().kind == ClearStep && DrawnSteps == 0 && !Pending.empty() && Pending.front().kind == ClearStep;
+}
+
+// Steps from..to handed to the renderer, in order; with `onlyChanged`, over the frame last
+// presented, and only where this one differs from it.
+void DrawSteps(std::size_t from, std::size_t to, bool plainly, bool onlyChanged = false) {
     if (!Renderer || from >= to) return;
     const Placement where = CurrentPlacement();
     const Output out = BeginOutput();
-    if (plainly) DrawPlainly(from, to, out);
-    else DrawPlanned(from, to, where, out);
+    if (plainly) {
+        DrawPlainly(from, to, out);
+    } else if (onlyChanged && from == 0 && to == Pending.size() && SurfaceShowsLastFrame(where)) {
+        const std::vector<PixelRect> areas =
+            ChangedAreas(Reaches(Shown, out), Reaches(Pending, out), out.viewport.w, out.viewport.h);
+        DrawPlanned(from, to, where, out, &areas);
+    } else {
+        DrawPlanned(from, to, where, out, nullptr);
+    }
     EndOutput(out);
 }
 
-// Hands the steps the renderer does not have yet to it.
-void DrawPending() {
-    DrawSteps(DrawnSteps, Pending.size(), Plain);
+// Hands the steps the renderer does not have yet to it; `whole`: a whole frame about to be
+// presented, drawn only where it differs from the last when the surface still shows that one.
+void DrawPending(bool whole = false) {
+    DrawSteps(DrawnSteps, Pending.size(), Plain, whole);
     DrawnSteps = Pending.size();
 }
 
@@ -553,6 +658,37 @@ bool SameAsShown() {
 }
 
 Uint8 ClampByte(int v) { return static_cast<Uint8>(v < 0 ? 0 : v > 255 ? 255 : v); }
+
+// Turns forcing EGL off for the windows made from now on; false when it was off already.
+bool WithoutEgl() {
+    if (!SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) return false;
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    SDL_GL_UnloadLibrary();
+    return true;
+}
+
+SDL_Window* CreateGlWindow(const std::string& caption, int width, int height, Uint32 flags) {
+    SDL_Window* window =
+        SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window && WithoutEgl())
+        window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    return window;
+}
+
+// Asks the driver to keep the back buffer's contents when a frame is presented; true when it
+// will. The renderer's OpenGL context is current.
+bool KeepBackBuffer() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    // Without a display the surface is a pbuffer, which presenting never swaps.
+    if (driver && std::strcmp(driver, "offscreen") == 0) return true;
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;   // GLX, or no OpenGL at all
+    EGLint behaviour = 0;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
 
 }  // namespace
 
@@ -586,6 +722,9 @@ bool InitSprites() {
     // one blend mode go to the driver as one draw (the same triangles in the same order).
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // On X, OpenGL through EGL, which can promise to keep the back buffer across presents
+    // (KeepBackBuffer); without EGL the window is made again the usual way (GLX).
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
 }
 
@@ -604,8 +743,7 @@ bool OpenGameWindow(const std::string& caption, int width, int height) {
         width = OutputW;
         height = OutputH;
     }
-    Window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    Window = CreateGlWindow(caption, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     return Window != nullptr;
 }
 
@@ -615,13 +753,25 @@ bool OpenDrawingSurface(bool windowed, int width, int height, const std::string&
     SurfaceH = height;
     if (!windowed) {
         // Desktop full screen, letterboxed to the game's size: no display mode switch.
-        Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_SHOWN);
+        Window = CreateGlWindow(title, width, height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_SHOWN);
         if (!Window) return false;
         CoverDisplayWithoutWindowManager(Window);
     }
     if (!Window) return false;
     Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_ACCELERATED);
+    if (!Renderer && WithoutEgl()) {
+        // EGL gave a window but no OpenGL to draw in it: the window again, the usual way.
+        const std::string caption = SDL_GetWindowTitle(Window);
+        const Uint32 flags = SDL_GetWindowFlags(Window) & (SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_SHOWN);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(Window, &w, &h);
+        SDL_DestroyWindow(Window);
+        Window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        if (!Window) return false;
+        if (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) CoverDisplayWithoutWindowManager(Window);
+        Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_ACCELERATED);
+    }
     if (!Renderer) Renderer = SDL_CreateRenderer(Window, -1, 0);
     if (!Renderer) return false;
     if (!windowed || OutputW > 0) SDL_RenderSetLogicalSize(Renderer, width, height);
@@ -629,6 +779,8 @@ bool OpenDrawingSurface(bool windowed, int width, int height, const std::string&
     if (driver && std::strcmp(driver, "offscreen") == 0)
         FinishDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_NONE);
+    BackKept = KeepBackBuffer();
+    BackSpoiled = false;
     // Benchmarks switch the shortcut off to show what every frame costs when drawn.
     const char* every = std::getenv("QB_DRAW_EVERY_FRAME");
     SkipUnchanged = !(every && *every && std::strcmp(every, "0") != 0);
@@ -821,19 +973,31 @@ void PresentFrame() {
     if (!Renderer) return;
     const bool unchanged = CapturePath.empty() && SameAsShown();
     if (!unchanged && EachFrameCheck && DrawnSteps == 0 && !Pending.empty()) {
-        // Drawn the plain way, then, over a surface filled with a colour no frame shows, the
-        // planned way; the check sees both.
         std::vector<unsigned char> plain, planned;
         int w = 0, h = 0;
-        DrawSteps(0, Pending.size(), true);
-        const bool readPlain = ReadWholeOutput(plain, w, h);
-        SDL_SetRenderDrawColor(Renderer, 255, 0, 255, 255);
-        SDL_RenderClear(Renderer);
-        DrawSteps(0, Pending.size(), false);
+        bool read = false;
+        if (SurfaceShowsLastFrame(CurrentPlacement())) {
+            // Drawn the planned way over the last frame, only where it changed, then the plain
+            // way over all of it (the check fails on any difference, so the next frame begins
+            // over this one as planned drawing left it); the check sees both.
+            DrawSteps(0, Pending.size(), false, true);
+            read = ReadWholeOutput(planned, w, h);
+            DrawSteps(0, Pending.size(), true);
+            read = ReadWholeOutput(plain, w, h) && read;
+        } else {
+            // Drawn the plain way, then, over a surface filled with a colour no frame shows, the
+            // planned way.
+            DrawSteps(0, Pending.size(), true);
+            read = ReadWholeOutput(plain, w, h);
+            SDL_SetRenderDrawColor(Renderer, 255, 0, 255, 255);
+            SDL_RenderClear(Renderer);
+            DrawSteps(0, Pending.size(), false);
+            read = ReadWholeOutput(planned, w, h) && read;
+        }
         DrawnSteps = Pending.size();
-        if (readPlain && ReadWholeOutput(planned, w, h)) EachFrameCheck(plain, planned, w, h);
+        if (read) EachFrameCheck(plain, planned, w, h);
     }
-    if (!unchanged) DrawPending();
+    if (!unchanged) DrawPending(true);
     if (!CapturePath.empty()) {
         Image shot;
         if (ReadFramePixels(shot.rgba, shot.width, shot.height)) {
@@ -856,6 +1020,7 @@ void PresentFrame() {
         if (FinishDrawing) FinishDrawing();
         ++Presents;
         RedrawWanted = false;
+        BackSpoiled = false;
         Shown.swap(Pending);
         ShownPlacement = CurrentPlacement();
         ShownValid = ShownPlacement.outputW > 0;
