@@ -621,7 +621,11 @@ void DrawSteps(std::size_t from, std::size_t to, bool plainly, bool onlyChanged 
     } else if (onlyChanged && from == 0 && to == Pending.size() && SurfaceShowsLastFrame(where)) {
         const std::vector<PixelRect> areas =
             ChangedAreas(Reaches(Shown, out), Reaches(Pending, out), out.viewport.w, out.viewport.h);
-        DrawPlanned(from, to, where, out, &areas);
+        // Where most of the surface changed, drawing it whole costs less than area by area.
+        long long changed = 0;
+        for (const PixelRect& area : areas) changed += area.Area();
+        const bool most = changed * 3 > 2LL * out.viewport.w * out.viewport.h;
+        DrawPlanned(from, to, where, out, most ? nullptr : &areas);
     } else {
         DrawPlanned(from, to, where, out, nullptr);
     }
