@@ -89,7 +89,8 @@ play_once() {
   options=$(wait_window "Quillbrook Learning Rizizer - Parent & Teachers Panel" 30) || { echo "no options window" >&2; return 1; }
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$options")"
-  xdotool mousemove $((X + 467)) $((Y + 280)) click 1    # "Start >>"
+  # "Start >>" sits in the options window's bottom-right corner, whatever its size.
+  xdotool mousemove $((X + WIDTH - 53)) $((Y + HEIGHT - 20)) click 1
   gamewin=$(wait_window "Quillbrook Rizizer - " 30) || { echo "no game window" >&2; return 1; }
   sleep 4                                                # the hub's buttons fly in
   move_to "${BUTTON_X[$n]}" "${BUTTON_Y[$n]}"
