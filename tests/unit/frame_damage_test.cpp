@@ -171,4 +171,49 @@ TEST(FrameDamage, AQuadsReachHoldsEveryPixelItCanTouch) {
     EXPECT_EQ(all.Area(), static_cast<long long>(W) * H) << "a quad with no sure place may reach anywhere";
 }
 
+struct WatchCase {
+    const char* name;
+    // Each check in turn: 's' the picture was still there, 'x' it was not; '=' a present of a
+    // frame like the one before (no check can tell then).
+    const char* checks;
+    BackBufferWatch::State expected;
+};
+
+const WatchCase WatchCases[] = {
+    {"trusted after three pictures found again", "sss", BackBufferWatch::Kept},
+    {"not yet after two", "ss", BackBufferWatch::Watching},
+    {"a swapped buffer is found out at once", "x", BackBufferWatch::Lost},
+    {"one picture lost among found ones is enough", "ssxs", BackBufferWatch::Lost},
+    {"frames like the one before prove nothing", "==s==s=", BackBufferWatch::Watching},
+};
+
+TEST(BackBufferWatch, TrustsTheBackBufferOnlyAfterFindingTheLastFrameInItSeveralTimes) {
+    for (const WatchCase& c : WatchCases) {
+        BackBufferWatch watch;
+        for (const char* at = c.checks; *at; ++at) {
+            const bool wants = watch.WantsPicture(*at != '=');
+            EXPECT_EQ(wants, *at != '=' && watch.Now() != BackBufferWatch::Lost) << c.name;
+            if (wants) watch.Judge(*at == 's');
+        }
+        EXPECT_EQ(watch.Now(), c.expected) << c.name;
+        EXPECT_EQ(watch.KeepsFrames(), c.expected == BackBufferWatch::Kept) << c.name;
+    }
+}
+
+TEST(BackBufferWatch, ATrustedBackBufferIsCheckedAgainNowAndThenAndDroppedOnADifference) {
+    BackBufferWatch watch(BackBufferWatch::Kept);
+    int wanted = 0;
+    for (int present = 1; present <= 3 * BackBufferWatch::PresentsBetweenChecks; ++present)
+        if (watch.WantsPicture(true)) {
+            ++wanted;
+            watch.Judge(true);
+        }
+    EXPECT_EQ(wanted, 3);
+    EXPECT_TRUE(watch.KeepsFrames());
+    for (int present = 1; present <= BackBufferWatch::PresentsBetweenChecks; ++present)
+        if (watch.WantsPicture(true)) watch.Judge(false);
+    EXPECT_EQ(watch.Now(), BackBufferWatch::Lost);
+    EXPECT_FALSE(watch.WantsPicture(true)) << "a lost back buffer is never checked again";
+}
+
 }  // namespace

@@ -170,3 +170,19 @@ PixelRect QuadReach(const float x[4], const float y[4], int width, int height) {
     return {std::max(r.left, surface.left), std::max(r.top, surface.top), std::min(r.right, surface.right),
             std::min(r.bottom, surface.bottom)};
 }
+
+bool BackBufferWatch::WantsPicture(bool differsFromLast) {
+    if (state_ == Lost) return false;
+    if (state_ == Kept && ++presentsSinceCheck_ < PresentsBetweenChecks) return false;
+    if (!differsFromLast) return false;   // a swapped buffer could hold the same picture
+    presentsSinceCheck_ = 0;
+    return true;
+}
+
+void BackBufferWatch::Judge(bool stillThere) {
+    if (!stillThere) {
+        state_ = Lost;
+        return;
+    }
+    if (state_ == Watching && ++passed_ >= ChecksToTrust) state_ = Kept;
+}

@@ -27,3 +27,30 @@ std::vector<PixelRect> ChangedAreas(const std::vector<FrameStep>& before, const 
 // The pixels a quad with corners x, y (output pixels) can reach, one pixel wider on every side
 // than its corners' bounds, within a width x height surface.
 PixelRect QuadReach(const float x[4], const float y[4], int width, int height);
+
+// Whether presenting a frame keeps it in the back buffer, where the driver promises nothing
+// either way (GLX): a software renderer copies its back buffer to the window and keeps it, a
+// graphics card usually swaps it for another. So it is watched: the picture read just before a
+// present must still be there when the next frame begins, on a few frames that differ from the
+// one before (a swapped buffer then shows something else), before it is trusted; while it is
+// trusted it is checked again every so often. One difference and it is never trusted again.
+class BackBufferWatch {
+public:
+    enum State { Watching, Kept, Lost };
+    explicit BackBufferWatch(State start = Watching) : state_(start) {}
+    State Now() const { return state_; }
+    bool KeepsFrames() const { return state_ == Kept; }
+    // Before a present: whether to read the finished picture for a check, given whether this
+    // frame differs from the one presented before it.
+    bool WantsPicture(bool differsFromLast);
+    // When the next frame begins: whether the picture was still there.
+    void Judge(bool stillThere);
+
+    static constexpr int ChecksToTrust = 3;
+    static constexpr int PresentsBetweenChecks = 600;
+
+private:
+    State state_;
+    int passed_ = 0;
+    int presentsSinceCheck_ = 0;
+};

@@ -16,10 +16,10 @@
 // drawing every quad whole gives; DrawPlainly (or QB_PLAIN_DRAWING=1) draws that way, so tests
 // and benchmarks can compare the two.
 //
-// Where the back buffer keeps the frame last presented (EGL asked to keep it, or a surface that
-// presenting never swaps), a frame is drawn only in the squares where it differs from that one
-// (frame_damage.h): a gem drifting over a still sky costs the squares it crosses, not the sky.
-#include <EGL/egl.h>
+// Where the back buffer keeps the frame last presented (a surface that presenting never swaps,
+// or a driver seen to keep it: BackBufferWatch), a frame is drawn only in the squares where it
+// differs from that one (frame_damage.h): a gem drifting over a still sky costs the squares it
+// crosses, not the sky.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -125,11 +125,14 @@ int LayerStillFor = 0;              // frames since the layer last changed
 constexpr int KeepLayerAfter = 6;
 std::atomic<bool> LayerSpoiled{false};   // the renderer lost its textures' contents
 
-// The back buffer still holds the frame last presented when the next one begins (a surface
-// that presenting does not swap, or one whose driver was asked to keep it), so a frame need
-// only be drawn where it differs from that one.
-bool BackKept = false;
+// Whether the back buffer still holds the frame last presented when the next one begins, so
+// that a frame need only be drawn where it differs from that one.
+BackBufferWatch BackWatch{BackBufferWatch::Lost};
 std::atomic<bool> BackSpoiled{false};   // the renderer lost what it had drawn
+// The picture read just before the last present, for the watch to find again, and where it was.
+std::vector<unsigned char> PresentedPicture;
+bool PictureToFind = false;
+Placement PicturePlacement;
 
 // The window flags whose change means the picture must be shown again: back from minimised or
 // hidden, full screen entered or left, the display given back after another program held it.
@@ -606,7 +609,7 @@ std::vector<FrameStep> Reaches(const std::vector<Step>& steps, const Output& out
 // Whether the surface still shows the frame last presented, whole, where this one goes: then
 // a whole frame need only be drawn where the two differ.
 bool SurfaceShowsLastFrame(const Placement& where) {
-    return BackKept && ShownValid && !RedrawWanted && !BackSpoiled && where == ShownPlacement && !Shown.empty() &&
+    return BackWatch.KeepsFrames() && ShownValid && !RedrawWanted && !BackSpoiled && where == ShownPlacement && !Shown.empty() &&
            Shown.front().kind == ClearStep && DrawnSteps == 0 && !Pending.empty() && Pending.front().kind == ClearStep;
 }
 
@@ -663,35 +666,17 @@ bool SameAsShown() {
 
 Uint8 ClampByte(int v) { return static_cast<Uint8>(v < 0 ? 0 : v > 255 ? 255 : v); }
 
-// Turns forcing EGL off for the windows made from now on; false when it was off already.
-bool WithoutEgl() {
-    if (!SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) return false;
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-    SDL_GL_UnloadLibrary();
-    return true;
-}
-
-SDL_Window* CreateGlWindow(const std::string& caption, int width, int height, Uint32 flags) {
-    SDL_Window* window =
-        SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (!window && WithoutEgl())
-        window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    return window;
-}
-
-// Asks the driver to keep the back buffer's contents when a frame is presented; true when it
-// will. The renderer's OpenGL context is current.
-bool KeepBackBuffer() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    // Without a display the surface is a pbuffer, which presenting never swaps.
-    if (driver && std::strcmp(driver, "offscreen") == 0) return true;
-    const EGLDisplay display = eglGetCurrentDisplay();
-    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
-    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;   // GLX, or no OpenGL at all
-    EGLint behaviour = 0;
-    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
-           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
-           behaviour == EGL_BUFFER_PRESERVED;
+// When a frame begins: whether the picture read just before the last present is still in the
+// back buffer. No judgement where something else may have changed it (the window spoiled or
+// resized, this frame partly drawn already).
+void FindPresentedPicture() {
+    PictureToFind = false;
+    std::vector<unsigned char> now;
+    int w = 0, h = 0;
+    if (!RedrawWanted && !BackSpoiled && DrawnSteps == 0 && CurrentPlacement() == PicturePlacement &&
+        ReadWholeOutput(now, w, h))
+        BackWatch.Judge(now == PresentedPicture);
+    std::vector<unsigned char>().swap(PresentedPicture);
 }
 
 }  // namespace
@@ -726,9 +711,6 @@ bool InitSprites() {
     // one blend mode go to the driver as one draw (the same triangles in the same order).
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // On X, OpenGL through EGL, which can promise to keep the back buffer across presents
-    // (KeepBackBuffer); without EGL the window is made again the usual way (GLX).
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
 }
 
@@ -747,7 +729,8 @@ bool OpenGameWindow(const std::string& caption, int width, int height) {
         width = OutputW;
         height = OutputH;
     }
-    Window = CreateGlWindow(caption, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    Window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     return Window != nullptr;
 }
 
@@ -757,25 +740,13 @@ bool OpenDrawingSurface(bool windowed, int width, int height, const std::string&
     SurfaceH = height;
     if (!windowed) {
         // Desktop full screen, letterboxed to the game's size: no display mode switch.
-        Window = CreateGlWindow(title, width, height,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_SHOWN);
+        Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_SHOWN);
         if (!Window) return false;
         CoverDisplayWithoutWindowManager(Window);
     }
     if (!Window) return false;
     Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_ACCELERATED);
-    if (!Renderer && WithoutEgl()) {
-        // EGL gave a window but no OpenGL to draw in it: the window again, the usual way.
-        const std::string caption = SDL_GetWindowTitle(Window);
-        const Uint32 flags = SDL_GetWindowFlags(Window) & (SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_SHOWN);
-        int w = 0, h = 0;
-        SDL_GetWindowSize(Window, &w, &h);
-        SDL_DestroyWindow(Window);
-        Window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-        if (!Window) return false;
-        if (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) CoverDisplayWithoutWindowManager(Window);
-        Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_ACCELERATED);
-    }
     if (!Renderer) Renderer = SDL_CreateRenderer(Window, -1, 0);
     if (!Renderer) return false;
     if (!windowed || OutputW > 0) SDL_RenderSetLogicalSize(Renderer, width, height);
@@ -783,8 +754,13 @@ bool OpenDrawingSurface(bool windowed, int width, int height, const std::string&
     if (driver && std::strcmp(driver, "offscreen") == 0)
         FinishDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_NONE);
-    BackKept = KeepBackBuffer();
+    // Without a display the surface is a pbuffer, which presenting never swaps; elsewhere the
+    // driver is watched.
+    BackWatch = BackBufferWatch(driver && std::strcmp(driver, "offscreen") == 0 ? BackBufferWatch::Kept
+                                                                                : BackBufferWatch::Watching);
     BackSpoiled = false;
+    PictureToFind = false;
+    std::vector<unsigned char>().swap(PresentedPicture);
     // Benchmarks switch the shortcut off to show what every frame costs when drawn.
     const char* every = std::getenv("QB_DRAW_EVERY_FRAME");
     SkipUnchanged = !(every && *every && std::strcmp(every, "0") != 0);
@@ -976,6 +952,7 @@ void CaptureNextFrame(const std::string& pngPath) { CapturePath = pngPath; }
 void PresentFrame() {
     if (!Renderer) return;
     const bool unchanged = CapturePath.empty() && SameAsShown();
+    if (!unchanged && PictureToFind) FindPresentedPicture();
     if (!unchanged && EachFrameCheck && DrawnSteps == 0 && !Pending.empty()) {
         std::vector<unsigned char> plain, planned;
         int w = 0, h = 0;
@@ -1020,6 +997,13 @@ void PresentFrame() {
         LastPresent = now;
     }
     if (!unchanged) {
+        const bool differs = Pending.size() != Shown.size() ||
+                             (!Pending.empty() && std::memcmp(Pending.data(), Shown.data(), Pending.size() * sizeof(Step)) != 0);
+        if (BackWatch.WantsPicture(differs)) {
+            int w = 0, h = 0;
+            PictureToFind = ReadWholeOutput(PresentedPicture, w, h);
+            PicturePlacement = CurrentPlacement();
+        }
         SDL_RenderPresent(Renderer);
         if (FinishDrawing) FinishDrawing();
         ++Presents;
