@@ -3,6 +3,8 @@
 // steps inside the changed areas alone must give the picture the whole new frame gives. Here on
 // a model surface whose steps are rectangles that replace or mix with what is below (so their
 // order counts); tests/render checks the real renderer on every scene.
+#include "platform/common/frame_damage.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/frame_damage.h"
-
 namespace {
 
 constexpr int W = 200, H = 120;
@@ -20,7 +20,7 @@ constexpr int W = 200, H = 120;
 struct Paint {
     int left, top, right, bottom;
     unsigned colour;
-    int mix;   // 0: replaces the pixels; 1: half its colour, half theirs
+    int mix;  // 0: replaces the pixels; 1: half its colour, half theirs
 };
 
 using Frame = std::vector<Paint>;
@@ -86,7 +86,10 @@ const Change Changes[] = {
     {"a mixed rectangle moves far", [](Frame& f) { f[3].left -= 100, f[3].right -= 100; }},
     {"a colour changes", [](Frame& f) { f[2].colour = 0x123456; }},
     {"two overlapping rectangles change places", [](Frame& f) { std::swap(f[1], f[2]); }},
-    {"a rectangle is added", [](Frame& f) { f.push_back({60, 80, 75, 95, 0xFFFF00, 1}); }},
+    {"a rectangle is added",
+     [](Frame& f) {
+         f.push_back({60, 80, 75, 95, 0xFFFF00, 1});
+     }},
     {"a rectangle is taken away", [](Frame& f) { f.erase(f.begin() + 4); }},
     {"the backdrop changes", [](Frame& f) { f[0].colour = 0x000000; }},
     {"a rectangle reaches past the edge", [](Frame& f) { f[4].right = W + 40, f[4].top = -30; }},
@@ -121,7 +124,8 @@ TEST(FrameDamage, ManyRandomChangesInARowStayRight) {
             }
         if (any(10) == 0 && next.size() < 12) {
             const int x = any(W), y = any(H);
-            next.push_back({x, y, x + 1 + any(60), y + 1 + any(40), static_cast<unsigned>(random() & 0xFFFFFF), any(2)});
+            next.push_back(
+                {x, y, x + 1 + any(60), y + 1 + any(40), static_cast<unsigned>(random() & 0xFFFFFF), any(2)});
         }
         if (any(10) == 0 && next.size() > 2) next.erase(next.begin() + 1 + any(static_cast<int>(next.size()) - 1));
         for (const PixelRect& a : ChangedAreas(Steps(frame), Steps(next), W, H, 16, 4)) Draw(next, picture, a);
@@ -133,7 +137,7 @@ TEST(FrameDamage, ManyRandomChangesInARowStayRight) {
 TEST(FrameDamage, AreasHoldOnlyTheSquaresThatChangedWhenFewEnough) {
     const Frame before = Scene();
     Frame now = before;
-    now[4].left += 2, now[4].right += 2;   // 140..160 x 5..25 moves to 142..162
+    now[4].left += 2, now[4].right += 2;  // 140..160 x 5..25 moves to 142..162
     const std::vector<PixelRect> areas = ChangedAreas(Steps(before), Steps(now), W, H, 8, 16);
     ASSERT_EQ(areas.size(), 1u);
     // Its reach (one pixel round it) from 139 to 163 and 4 to 26, in squares of 8.

@@ -10,7 +10,7 @@ namespace {
 // The steps that reach each square, in drawing order: one list per square, counted first and
 // then filled, so a frame of a few hundred quads costs a few thousand small writes.
 struct SquareLists {
-    std::vector<int> start;   // where each square's list begins in `steps`; one more at the end
+    std::vector<int> start;  // where each square's list begins in `steps`; one more at the end
     std::vector<int> steps;
 };
 
@@ -31,7 +31,8 @@ SquareLists ListSquares(const std::vector<FrameStep>& frame, const Grid& grid) {
     for (std::size_t k = 0; k < frame.size(); ++k) {
         squares[k] = grid.Squares(frame[k].reach);
         for (int r = squares[k].top; r < squares[k].bottom; ++r)
-            for (int c = squares[k].left; c < squares[k].right; ++c) ++lists.start[static_cast<std::size_t>(r) * grid.columns + c + 1];
+            for (int c = squares[k].left; c < squares[k].right; ++c)
+                ++lists.start[static_cast<std::size_t>(r) * grid.columns + c + 1];
     }
     for (std::size_t i = 1; i < lists.start.size(); ++i) lists.start[i] += lists.start[i - 1];
     lists.steps.resize(static_cast<std::size_t>(lists.start.back()));
@@ -87,8 +88,8 @@ std::vector<PixelRect> JoinRuns(const std::vector<std::vector<PixelRect>>& runsO
 
 }  // namespace
 
-std::vector<PixelRect> ChangedAreas(const std::vector<FrameStep>& before, const std::vector<FrameStep>& now,
-                                    int width, int height, int square, int limit) {
+std::vector<PixelRect> ChangedAreas(const std::vector<FrameStep>& before, const std::vector<FrameStep>& now, int width,
+                                    int height, int square, int limit) {
     if (width <= 0 || height <= 0 || square <= 0) return {};
     Grid grid;
     grid.width = width;
@@ -99,13 +100,13 @@ std::vector<PixelRect> ChangedAreas(const std::vector<FrameStep>& before, const 
     const SquareLists was = ListSquares(before, grid), is = ListSquares(now, grid);
 
     std::vector<std::vector<PixelRect>> runs(static_cast<std::size_t>(grid.rows));
-    std::vector<PixelRect> bands;   // each row's changed squares, first to last, as one run
+    std::vector<PixelRect> bands;  // each row's changed squares, first to last, as one run
     std::size_t runCount = 0;
     for (int r = 0; r < grid.rows; ++r) {
         int runStart = -1, first = -1, last = -1;
         for (int c = 0; c <= grid.columns; ++c) {
-            const bool changed = c < grid.columns &&
-                                 SquareChanged(static_cast<std::size_t>(r) * grid.columns + c, before, was, now, is);
+            const bool changed =
+                c < grid.columns && SquareChanged(static_cast<std::size_t>(r) * grid.columns + c, before, was, now, is);
             if (changed) {
                 if (runStart < 0) runStart = c;
                 if (first < 0) first = c;
@@ -145,7 +146,8 @@ std::vector<PixelRect> ChangedAreas(const std::vector<FrameStep>& before, const 
             }
             PixelRect& a = areas[best];
             const PixelRect& b = areas[best + 1];
-            a = {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+            a = {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                 std::max(a.bottom, b.bottom)};
             areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(best) + 1);
         }
     }
@@ -174,7 +176,7 @@ PixelRect QuadReach(const float x[4], const float y[4], int width, int height) {
 bool BackBufferWatch::WantsPicture(bool differsFromLast) {
     if (state_ == Lost) return false;
     if (state_ == Kept && ++presentsSinceCheck_ < PresentsBetweenChecks) return false;
-    if (!differsFromLast) return false;   // a swapped buffer could hold the same picture
+    if (!differsFromLast) return false;  // a swapped buffer could hold the same picture
     presentsSinceCheck_ = 0;
     return true;
 }

@@ -21,8 +21,8 @@ struct FrameStep {
 // of `now` reaches and whose steps differ, joined into at most about `limit` rectangles that
 // hold every such square (more pixels are drawn where joining takes in squares that did not
 // change). Empty when the two frames give the same picture.
-std::vector<PixelRect> ChangedAreas(const std::vector<FrameStep>& before, const std::vector<FrameStep>& now,
-                                    int width, int height, int square = 32, int limit = 16);
+std::vector<PixelRect> ChangedAreas(const std::vector<FrameStep>& before, const std::vector<FrameStep>& now, int width,
+                                    int height, int square = 32, int limit = 16);
 
 // The pixels a quad with corners x, y (output pixels) can reach, one pixel wider on every side
 // than its corners' bounds, within a width x height surface.

@@ -474,7 +474,8 @@ void DrawPart(const PlanPart& part, const PlanSource& source, const PlanQuad& pl
         // A piece is drawn one texel to a pixel: its part inside the area is a piece too.
         const PixelRect r = area ? Meet(part.rect, *area) : part.rect;
         if (r.Empty()) return;
-        const int texelLeft = part.texelLeft + r.left - part.rect.left, texelTop = part.texelTop + r.top - part.rect.top;
+        const int texelLeft = part.texelLeft + r.left - part.rect.left;
+        const int texelTop = part.texelTop + r.top - part.rect.top;
         const float left = static_cast<float>(r.left), top = static_cast<float>(r.top);
         const float right = static_cast<float>(r.right), bottom = static_cast<float>(r.bottom);
         const float u0 = static_cast<float>(texelLeft) / w, v0 = static_cast<float>(texelTop) / h;
@@ -609,8 +610,9 @@ std::vector<FrameStep> Reaches(const std::vector<Step>& steps, const Output& out
 // Whether the surface still shows the frame last presented, whole, where this one goes: then
 // a whole frame need only be drawn where the two differ.
 bool SurfaceShowsLastFrame(const Placement& where) {
-    return BackWatch.KeepsFrames() && ShownValid && !RedrawWanted && !BackSpoiled && where == ShownPlacement && !Shown.empty() &&
-           Shown.front().kind == ClearStep && DrawnSteps == 0 && !Pending.empty() && Pending.front().kind == ClearStep;
+    return BackWatch.KeepsFrames() && ShownValid && !RedrawWanted && !BackSpoiled && where == ShownPlacement &&
+           !Shown.empty() && Shown.front().kind == ClearStep && DrawnSteps == 0 && !Pending.empty() &&
+           Pending.front().kind == ClearStep;
 }
 
 // Steps from..to handed to the renderer, in order; with `onlyChanged`, over the frame last
@@ -997,8 +999,7 @@ void PresentFrame() {
         LastPresent = now;
     }
     if (!unchanged) {
-        const bool differs = Pending.size() != Shown.size() ||
-                             (!Pending.empty() && std::memcmp(Pending.data(), Shown.data(), Pending.size() * sizeof(Step)) != 0);
+        const bool differs = !SameSteps(Shown, Pending.data(), Pending.size());
         if (BackWatch.WantsPicture(differs)) {
             int w = 0, h = 0;
             PictureToFind = ReadWholeOutput(PresentedPicture, w, h);
