@@ -61,25 +61,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 tap_key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.1; }
 click() { xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.2; }
-# The captured pointer stops at the surface's edges: pushed far up and left it is at (0, 0),
-# a place known for certain however the moves before were taken in.
-move_to() {
-  local i
-  for i in $(seq 30); do xdotool mousemove_relative -- -40 -30; sleep 0.01; done
-  sleep 0.2
-  move_by "$1" "$2"
-}
-move_by() {   # dx dy in steps of 8 pixels (the pointer is captured: relative movement)
-  local dx=$1 dy=$2 sx sy
-  while [ "$dx" -ne 0 ] || [ "$dy" -ne 0 ]; do
-    sx=$(( dx > 8 ? 8 : (dx < -8 ? -8 : dx) )); sy=$(( dy > 8 ? 8 : (dy < -8 ? -8 : dy) ))
-    xdotool mousemove_relative -- "$sx" "$sy"; sleep 0.02
-    dx=$(( dx - sx )); dy=$(( dy - sy ))
-  done
-}
 shot() { [ -n "$SHOTS" ] && import -window "$GAMEWIN" "$SHOTS/$1.png" 2>/dev/null; return 0; }
 # The position (0..3) of the blue coffin: the one whose middle is bluest in a capture of the
 # window. Coffin V's left edge is 12 + 250 V; its body covers y 290..390 however it bobs.

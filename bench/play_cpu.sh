@@ -65,20 +65,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 tap_key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.1; }
 click() { xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.2; }
-# The captured pointer stops at the surface's edges: pushed far up and left it is at (0, 0).
-move_to() {
-  local i dx=$1 dy=$2 sx sy
-  for i in $(seq 30); do xdotool mousemove_relative -- -40 -30; sleep 0.01; done
-  sleep 0.2
-  while [ "$dx" -ne 0 ] || [ "$dy" -ne 0 ]; do
-    sx=$(( dx > 8 ? 8 : dx )); sy=$(( dy > 8 ? 8 : dy ))
-    xdotool mousemove_relative -- "$sx" "$sy"; sleep 0.02
-    dx=$(( dx - sx )); dy=$(( dy - sy ))
-  done
-}
 
 # Program number p playing game n: prints "fps game% x%".
 play_once() {

@@ -36,3 +36,23 @@ wait_window() {
   done
   return 1
 }
+
+# Processor time a process has used so far, in clock ticks.
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
+
+# The captured pointer stops at the surface's edges: pushed far up and left it is at (0, 0),
+# a place known for certain however the moves before were taken in.
+move_to() {
+  local i
+  for i in $(seq 30); do xdotool mousemove_relative -- -40 -30; sleep 0.01; done
+  sleep 0.2
+  move_by "$1" "$2"
+}
+move_by() {   # dx dy in steps of 8 pixels (the pointer is captured: relative movement)
+  local dx=$1 dy=$2 sx sy
+  while [ "$dx" -ne 0 ] || [ "$dy" -ne 0 ]; do
+    sx=$(( dx > 8 ? 8 : (dx < -8 ? -8 : dx) )); sy=$(( dy > 8 ? 8 : (dy < -8 ? -8 : dy) ))
+    xdotool mousemove_relative -- "$sx" "$sy"; sleep 0.02
+    dx=$(( dx - sx )); dy=$(( dy - sy ))
+  done
+}

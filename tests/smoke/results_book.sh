@@ -22,17 +22,6 @@ export SDL_AUDIODRIVER=dummy
 # Held long enough for a frame to see them on a busy machine (a shorter tap is not seen by design).
 tap_key() { xdotool keydown "$1"; sleep 0.4; xdotool keyup "$1"; sleep 0.4; }
 click() { xdotool mousedown 1; sleep 0.3; xdotool mouseup 1; sleep 0.4; }
-# The captured pointer stops at the surface's edges: pushed far up and left it is at (0, 0).
-move_to() {
-  local i dx=$1 dy=$2 sx sy
-  for i in $(seq 30); do xdotool mousemove_relative -- -40 -30; sleep 0.01; done
-  sleep 0.2
-  while [ "$dx" -ne 0 ] || [ "$dy" -ne 0 ]; do
-    sx=$(( dx > 8 ? 8 : dx )); sy=$(( dy > 8 ? 8 : dy ))
-    xdotool mousemove_relative -- "$sx" "$sy"; sleep 0.02
-    dx=$(( dx - sx )); dy=$(( dy - sy ))
-  done
-}
 
 # way: TERM or close; the round is left either way.
 run() {
