@@ -17,8 +17,7 @@ struct SquareLists {
 struct Grid {
     int width = 0, height = 0, square = 32, columns = 0, rows = 0;
     PixelRect Squares(const PixelRect& reach) const {
-        const PixelRect r{std::max(reach.left, 0), std::max(reach.top, 0), std::min(reach.right, width),
-                          std::min(reach.bottom, height)};
+        const PixelRect r = Intersect(reach, {0, 0, width, height});
         if (r.Empty()) return {};
         return {r.left / square, r.top / square, (r.right - 1) / square + 1, (r.bottom - 1) / square + 1};
     }
@@ -169,8 +168,7 @@ PixelRect QuadReach(const float x[4], const float y[4], int width, int height) {
     auto clampInt = [](double v) { return static_cast<int>(std::max(-1.0e9, std::min(1.0e9, v))); };
     const PixelRect r{clampInt(std::floor(minX) - 1), clampInt(std::floor(minY) - 1), clampInt(std::ceil(maxX) + 1),
                       clampInt(std::ceil(maxY) + 1)};
-    return {std::max(r.left, surface.left), std::max(r.top, surface.top), std::min(r.right, surface.right),
-            std::min(r.bottom, surface.bottom)};
+    return Intersect(r, surface);
 }
 
 bool BackBufferWatch::WantsPicture(bool differsFromLast) {

@@ -16,10 +16,6 @@ enum SquareNeed { Skip, Blend, Solid };
 constexpr std::size_t MaxCovers = 24;
 constexpr long long SmallestCover = 256;
 
-PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
-
 bool SameRect(const PixelRect& a, const PixelRect& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
@@ -156,6 +152,10 @@ void FilteredCovers(const PlanQuad& q, const PixelRect& surface, std::vector<Pix
 }
 
 }  // namespace
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
 
 std::vector<PixelRect> SubtractRects(const PixelRect& r, const std::vector<PixelRect>& holes, int limit) {
     std::vector<PixelRect> pieces;

@@ -19,6 +19,9 @@ struct PixelRect {
     long long Area() const { return Empty() ? 0 : static_cast<long long>(right - left) * (bottom - top); }
 };
 
+// The pixels in both a and b (empty when they do not meet).
+PixelRect Intersect(const PixelRect& a, const PixelRect& b);
+
 // How a quad's texels meet the pixels below them.
 enum class QuadMeeting {
     Replace,    // blending off: the texel replaces the pixel

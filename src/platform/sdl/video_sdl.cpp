@@ -429,10 +429,6 @@ struct PlanSource {
     Quad* quad = nullptr;
 };
 
-PixelRect Meet(const PixelRect& a, const PixelRect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
-
 void ClipTo(const PixelRect& r) {
     const SDL_Rect clip{r.left, r.top, r.right - r.left, r.bottom - r.top};
     SDL_RenderSetClipRect(Renderer, &clip);
@@ -472,7 +468,7 @@ void DrawPart(const PlanPart& part, const PlanSource& source, const PlanQuad& pl
         std::memcpy(&colour, &step.colour, sizeof colour);
         const float w = static_cast<float>(q.textureWidth), h = static_cast<float>(q.textureHeight);
         // A piece is drawn one texel to a pixel: its part inside the area is a piece too.
-        const PixelRect r = area ? Meet(part.rect, *area) : part.rect;
+        const PixelRect r = area ? Intersect(part.rect, *area) : part.rect;
         if (r.Empty()) return;
         const int texelLeft = part.texelLeft + r.left - part.rect.left;
         const int texelTop = part.texelTop + r.top - part.rect.top;
@@ -492,9 +488,9 @@ void DrawPart(const PlanPart& part, const PlanSource& source, const PlanQuad& pl
     if (area) {
         // Clipped to the area only where the quad reaches out of it: a software renderer
         // fills unclipped quads faster.
-        const PixelRect r = part.kind == PlanPart::Clipped ? Meet(part.rect, *area) : *area;
+        const PixelRect r = part.kind == PlanPart::Clipped ? Intersect(part.rect, *area) : *area;
         const PixelRect reach = QuadReach(planned.x, planned.y, area->right + 2, area->bottom + 2);
-        const PixelRect in = Meet(r, reach);
+        const PixelRect in = Intersect(r, reach);
         if (in.Empty()) return;
         const bool inside = part.kind == PlanPart::Whole && in.left == reach.left && in.top == reach.top &&
                             in.right == reach.right && in.bottom == reach.bottom;
