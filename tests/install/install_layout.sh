@@ -16,10 +16,12 @@ DATA="$PREFIX/share/games/quillbrook"
 
 "$CMAKE" --install "$BUILD" --prefix "$PREFIX" > "$WORK/install.log" 2>&1 || { cat "$WORK/install.log"; fail "cmake --install failed"; }
 
-# 1. The games layout: program in games/, data in share/games/quillbrook/, the tool in bin/.
+# 1. The games layout: program in games/, its dialog program in lib/quillbrook/, data in
+# share/games/quillbrook/, the tools in bin/.
 [ -x "$PREFIX/games/quillbrook" ] || fail "no program in games/"
 [ -x "$PREFIX/bin/quillbrook-pack" ] || fail "no pack tool in bin/"
 [ -x "$PREFIX/bin/quillbrook-teacher" ] || fail "no teacher's tools in bin/"
+[ -x "$PREFIX/lib/quillbrook/quillbrook-dialogs" ] || fail "no dialog program in lib/quillbrook/"
 for f in Helv20.tf docs/subjects.html graph audio/music.ogg subject/QBA.ini subject/q.dat; do
   [ -e "$DATA/$f" ] || fail "missing $DATA/$f"
 done

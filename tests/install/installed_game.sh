@@ -65,6 +65,9 @@ play() {   # caption, shot name, argument...
   local options game
   options=$(wait_window "Quillbrook Learning Rizizer - Parent & Teachers Panel" 40) || { xwininfo -root -tree | grep '"'; cat "$WORK/out.txt"; fail "$caption: no options window"; }
   sleep 0.5
+  # The window is shown by the installed dialog program, not by one left in the build.
+  pgrep -a -P "$PID" | grep -q " $PREFIX/games/../lib/quillbrook/quillbrook-dialogs --serve" \
+    || { pgrep -a -P "$PID"; fail "$caption: the options window is not the installed dialog program's"; }
   eval "$(xdotool getwindowgeometry --shell "$options")"
   if [ "$shot" = online ]; then
     xdotool mousemove $((X + 275)) $((Y + 280)) click 1   # "More Subjects Online"

@@ -36,6 +36,9 @@ GAMEWIN=$(wait_window "Quillbrook Rizizer - " 30) || fail "the game window did n
 sleep 3
 import -window root "$SHOTS/hub.png"
 not_blank "$SHOTS/hub.png" || fail "the hub looks blank"
+# The toolkit of the options window left with the program that showed it.
+grep -q "libgtk-3" "/proc/$PID/maps" && fail "GTK is still loaded in the game"
+pgrep -a -P "$PID" && fail "the dialog program outlived the options window"
 NAME=$(xwininfo -id "$GAMEWIN" | head -2 | tail -1)
 echo "game window: $NAME"
 echo "$NAME" | grep -q '"Quillbrook Rizizer - .\+"' || fail "caption is not the subject's: $NAME"

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Message boxes, the browser and the home folder, on GTK 3 and GLib.
+// Message boxes and the browser, on GTK 3 and GLib.
 #include <gtk/gtk.h>
 
-#include <cstdio>
-
-#include "platform/files.h"
 #include "platform/gtk/gtk_session.h"
-#include "platform/messages.h"
 #include "platform/stop_signals.h"
 
 bool EnsureGtk() {
@@ -24,9 +20,7 @@ void FlushGtkEvents() {
     while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
 }
 
-void ShowMessageBox(const std::string& title, const std::string& text) {
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-    std::fflush(stderr);
+void ShowGtkMessageBox(const std::string& title, const std::string& text) {
     if (!EnsureGtk()) return;
     GtkWidget* box = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s",
                                             text.c_str());
@@ -53,12 +47,9 @@ void ShowMessageBox(const std::string& title, const std::string& text) {
     FlushGtkEvents();
 }
 
-bool OpenWebAddress(const std::string& address) {
+bool OpenAddressInBrowser(const std::string& address) {
     GError* error = nullptr;
     gboolean ok = g_app_info_launch_default_for_uri(address.c_str(), nullptr, &error);
     if (error) g_error_free(error);
     return ok;
 }
-
-// $HOME, or without one the home the password database gives the user.
-std::string ProfileFolder() { return HomeFolder(); }

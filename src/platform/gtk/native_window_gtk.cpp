@@ -4,7 +4,6 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <deque>
 #include <vector>
 
@@ -12,7 +11,6 @@
 #include "platform/native_window.h"
 #include "platform/pictures.h"
 #include "platform/stop_signals.h"
-#include "platform/translation.h"
 
 namespace {
 struct Control {
@@ -156,11 +154,7 @@ void InstallStyle() {
 
 bool OpenNativeWindow(const std::string& caption, int clientWidth, int clientHeight) {
     CloseNativeWindow();
-    if (!EnsureGtk()) {
-        // Someone who started the game from a terminal without a desktop learns why nothing opens.
-        std::fprintf(stderr, "%s\n", _("Quillbrook Rizizer: no display to open the options window on."));
-        return false;
-    }
+    if (!EnsureGtk()) return false;
     InstallStyle();
     Window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_style_context_add_class(gtk_widget_get_style_context(Window), "qb-options");
