@@ -120,12 +120,12 @@ int SubjectSwitched = 0;
 
 std::string TeacherToolsProgram() {
     // Installed, beside the game's own place; in a build, where the build put them.
-    const std::string folder = ProgramFolder();
-    if (!folder.empty() && IsFile(folder + QB_TEACHER_FROM_PROGRAM)) return folder + QB_TEACHER_FROM_PROGRAM;
 #ifdef QB_BUILD_TEACHER
-    if (IsFile(QB_BUILD_TEACHER)) return QB_BUILD_TEACHER;
+    const std::string found = CompanionProgram(QB_TEACHER_FROM_PROGRAM, QB_BUILD_TEACHER);
+#else
+    const std::string found = CompanionProgram(QB_TEACHER_FROM_PROGRAM, "");
 #endif
-    return "quillbrook-teacher";
+    return found.empty() ? "quillbrook-teacher" : found;
 }
 
 void FillSubjectList() {

@@ -44,6 +44,9 @@ std::vector<std::string> FolderNames(const std::string& path);
 // The folder of the running program itself (through /proc/self/exe, so a link or a $PATH
 // start finds the real place), ending in '/'; "" when the system does not say.
 std::string ProgramFolder();
+// Another program of the game's: installed, at `fromProgramFolder` relative to this program's
+// folder; in a build, at `inBuild` (an absolute path, or "" for none). "" when neither is a file.
+std::string CompanionProgram(const std::string& fromProgramFolder, const std::string& inBuild);
 // The user's home folder: $HOME when it is an absolute path, otherwise the one the password
 // database gives the user; "" when neither is known.
 std::string HomeFolder();

@@ -71,14 +71,6 @@ below "$(brightness $((1920 - LEFT)) 0 $LEFT 1080)" 0.01 || fail "the right band
 
 # 3. A click where "Blast!" is drawn starts game 2, out in dark space. The captured pointer is
 # pushed to the surface's top left corner, then moved by the screen distance to the button.
-move_by() {   # dx dy in screen pixels, in steps of 8
-  local dx=$1 dy=$2 sx sy
-  while [ "$dx" -ne 0 ] || [ "$dy" -ne 0 ]; do
-    sx=$(( dx > 8 ? 8 : (dx < -8 ? -8 : dx) )); sy=$(( dy > 8 ? 8 : (dy < -8 ? -8 : dy) ))
-    xdotool mousemove_relative -- "$sx" "$sy"; sleep 0.02
-    dx=$(( dx - sx )); dy=$(( dy - sy ))
-  done
-}
 for i in $(seq 60); do xdotool mousemove_relative -- -40 -30; sleep 0.01; done
 sleep 0.2
 # "Blast!" is button 2, drawn round (877, 320) of the surface.

@@ -82,6 +82,13 @@ std::string ProgramFolder() {
     return path.substr(0, slash + 1);
 }
 
+std::string CompanionProgram(const std::string& fromProgramFolder, const std::string& inBuild) {
+    const std::string folder = ProgramFolder();
+    if (!folder.empty() && IsFile(folder + fromProgramFolder)) return folder + fromProgramFolder;
+    if (!inBuild.empty() && IsFile(inBuild)) return inBuild;
+    return std::string();
+}
+
 std::string HomeFolder() {
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/') return home;

@@ -34,17 +34,16 @@ namespace {
 
 pid_t Helper = -1;
 int Socket = -1;
-bool WindowOpen = false;  // the last the helper said, so that a gone helper means a closed window
+bool WindowOpen = false;  // the last the helper said; false whenever no helper runs
 
 // Installed, the dialog program lies in its own folder, found from the game's; in a build,
 // where the build put it.
 std::string HelperProgram() {
-    const std::string folder = ProgramFolder();
-    if (!folder.empty() && IsFile(folder + QB_DIALOGS_FROM_PROGRAM)) return folder + QB_DIALOGS_FROM_PROGRAM;
 #ifdef QB_BUILD_DIALOGS
-    if (IsFile(QB_BUILD_DIALOGS)) return QB_BUILD_DIALOGS;
+    return CompanionProgram(QB_DIALOGS_FROM_PROGRAM, QB_BUILD_DIALOGS);
+#else
+    return CompanionProgram(QB_DIALOGS_FROM_PROGRAM, "");
 #endif
-    return std::string();
 }
 
 void EndHelper(bool now) {
@@ -153,7 +152,7 @@ DialogMessage Request(DialogRequest kind) {
 
 // Asks only while a window is open: the calls on its controls do nothing without one.
 bool AskWindow(DialogMessage& request, DialogMessage& reply) {
-    if (!WindowOpen || Socket < 0) return false;
+    if (!WindowOpen) return false;
     return Ask(request, reply);
 }
 
@@ -298,7 +297,7 @@ int WaitNativeEvent() {
 }
 
 void CloseNativeWindow() {
-    if (WindowOpen && Socket >= 0) {
+    if (WindowOpen) {
         DialogMessage request = Request(DialogCloseWindow), reply;
         Ask(request, reply);
     }
