@@ -67,6 +67,24 @@ TEST(PackBuild, OldWindows1252SourceIsBuiltInUtf8) {
     fs::remove_all(out);
 }
 
+// An editor that adds a byte order mark to a file that has one leaves two. The game drops one at the
+// start of q.dat, so the second must reach the game as it stands in the source: a line holding only
+// it is the block's header the check passed, and q.dat must not turn it into a blank line that moves
+// every line of the block up by one.
+TEST(PackBuild, DoubledByteOrderMarkKeepsTheFirstLine) {
+    fs::path source = pack_test::TempFolder("bom_source");
+    for (const auto& entry : fs::directory_iterator(Source)) fs::copy_file(entry.path(), source / entry.path().filename());
+    const std::string mark = "\xEF\xBB\xBF";
+    std::ofstream(source / "questions.txt", std::ios::binary)
+        << mark << mark << "\nWhat is 3 x 4?\n2\n7\n12\n34\n1\n";
+    fs::path out = pack_test::TempFolder("bom_build");
+    std::vector<SourceProblem> problems;
+    ASSERT_TRUE(BuildPack(source.string(), (out / "subject").string(), problems));
+    EXPECT_EQ(ReadAll(out / "subject" / "q.dat"), mark + mark + "\r\nWhat is 3 x 4?\r\n2\r\n7\r\n12\r\n34\r\n1\r\n");
+    fs::remove_all(source);
+    fs::remove_all(out);
+}
+
 // Reads a built picture: its size, and the pixel at (x, y) as 0xAARRGGBB.
 struct Picture {
     int width = 0, height = 0;

@@ -228,7 +228,10 @@ std::string QuestionFileText(const PackSource& pack) {
     // converted when questions.txt was saved in Windows-1252.
     std::string text = SubjectFileText(pack.Questions.data(), pack.Questions.size());
     TextCursor cursor = StartText(text);
-    std::string out;
+    // The game drops one byte order mark at the start of q.dat. A source saved with two keeps the
+    // second in its first line, so q.dat gets a mark of its own in front to keep that line as it is.
+    static const std::string ByteOrderMark = "\xEF\xBB\xBF";
+    std::string out = text.starts_with(ByteOrderMark) ? ByteOrderMark : std::string();
     while (!AtEndOfText(cursor)) out += ReadTextLine(cursor) + "\r\n";
     return out;
 }
