@@ -85,6 +85,44 @@ TEST(PackBuild, DoubledByteOrderMarkKeepsTheFirstLine) {
     fs::remove_all(out);
 }
 
+// pack.txt and a revision page saved with byte order marks in front (Notepad wrote one to every
+// UTF-8 file) build as they do without: the marks are no part of the first line.
+TEST(PackBuild, SourcesSavedWithByteOrderMarksBuildAsWithout) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string settings = ReadAll(Source / "pack.txt");
+    const std::string withoutComment = settings.substr(settings.find('\n') + 1);
+    const struct {
+        const char* what;
+        std::string packText;
+    } cases[] = {
+        {"one mark, a comment first", mark + settings},
+        {"one mark, the name first", mark + withoutComment},
+        {"two marks", mark + mark + settings},
+    };
+    for (const auto& c : cases) {
+        fs::path source = pack_test::TempFolder("marked_source");
+        for (const auto& entry : fs::directory_iterator(Source))
+            fs::copy_file(entry.path(), source / entry.path().filename());
+        std::ofstream(source / "pack.txt", std::ios::binary) << c.packText;
+        fs::path out = pack_test::TempFolder("marked_build");
+        std::vector<SourceProblem> problems;
+        EXPECT_TRUE(BuildPack(source.string(), (out / "subject").string(), problems)) << c.what;
+        for (const SourceProblem& p : problems) ADD_FAILURE() << c.what << ": " << p.File << ":" << p.Line << " " << p.Message;
+        EXPECT_EQ(ReadAll(out / "subject" / "QBA.ini"),
+                  "Subject=G\xC3\xA9ographie\r\nVersion=1\r\nLives=4\r\nTip1=Walk; jump.\r\nTip2=Fire.\r\n"
+                  "Tip3=Fly.\r\nTip4=Sail.\r\nTip5=Click.\r\n")
+            << c.what;
+        fs::remove_all(source);
+        fs::remove_all(out);
+    }
+    std::vector<SourceProblem> problems;
+    const RevisionSource page = ParseRevisionPage(mark + "Rivers\n* The Nile\n", "revision1.txt", problems);
+    EXPECT_EQ(page.Heading, "Rivers");
+    ASSERT_EQ(page.Items.size(), 1u);
+    EXPECT_EQ(page.Items[0].Line, 2);
+    EXPECT_TRUE(problems.empty());
+}
+
 // Reads a built picture: its size, and the pixel at (x, y) as 0xAARRGGBB.
 struct Picture {
     int width = 0, height = 0;

@@ -22,8 +22,14 @@ bool ReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes) {
 
 // The lines of a source file by the game's own line rules, so that line numbers
 // agree with what the game and the checker count.
+// pack.txt and the revision pages are the tool's own sources, never read by the game: the byte
+// order marks an editor may put in front (Notepad always did) are no text of their first line.
 std::vector<std::string> SourceLines(const std::vector<unsigned char>& bytes) {
+    static const std::string ByteOrderMark = "\xEF\xBB\xBF";
     std::string text(bytes.begin(), bytes.end());
+    std::size_t start = 0;
+    while (text.compare(start, ByteOrderMark.size(), ByteOrderMark) == 0) start += ByteOrderMark.size();
+    text.erase(0, start);
     TextCursor cursor = StartText(text);
     std::vector<std::string> lines;
     while (!AtEndOfText(cursor)) lines.push_back(ReadTextLine(cursor));
