@@ -13,6 +13,9 @@
 
 namespace {
 
+// UTF-8's byte order mark, which some editors put in front of a file.
+const std::string ByteOrderMark = "\xEF\xBB\xBF";
+
 bool ReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -21,11 +24,10 @@ bool ReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes) {
 }
 
 // The lines of a source file by the game's own line rules, so that line numbers
-// agree with what the game and the checker count.
-// pack.txt and the revision pages are the tool's own sources, never read by the game: the byte
-// order marks an editor may put in front (Notepad always did) are no text of their first line.
+// agree with what the game and the checker count. pack.txt and the revision pages are the
+// tool's own sources, never read by the game: the marks an editor may put in front (Notepad
+// always did) are no text of their first line.
 std::vector<std::string> SourceLines(const std::vector<unsigned char>& bytes) {
-    static const std::string ByteOrderMark = "\xEF\xBB\xBF";
     std::string text(bytes.begin(), bytes.end());
     std::size_t start = 0;
     while (text.compare(start, ByteOrderMark.size(), ByteOrderMark) == 0) start += ByteOrderMark.size();
@@ -236,7 +238,6 @@ std::string QuestionFileText(const PackSource& pack) {
     TextCursor cursor = StartText(text);
     // The game drops one byte order mark at the start of q.dat. A source saved with two keeps the
     // second in its first line, so q.dat gets a mark of its own in front to keep that line as it is.
-    static const std::string ByteOrderMark = "\xEF\xBB\xBF";
     std::string out = text.starts_with(ByteOrderMark) ? ByteOrderMark : std::string();
     while (!AtEndOfText(cursor)) out += ReadTextLine(cursor) + "\r\n";
     return out;
