@@ -51,11 +51,15 @@ inline const BusiestState BusiestStates[6] = {
 inline void (*DrawEveryFrame)(bool every) = nullptr;
 inline void (*DrawEveryQuadWhole)(bool whole) = nullptr;
 
+// Only the states whose names hold this are measured (all of them: empty).
+inline std::string OnlyStates;
+
 using Clock = std::chrono::steady_clock;
 
 inline double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 inline void Measure(const std::string& what, int frames, void (*beforeFrame)(int) = nullptr) {
+    if (what.find(OnlyStates) == std::string::npos) return;
     std::vector<double> times;
     // Processor time of every thread of the process (a software renderer draws on several), which
     // a busy machine inflates less than the wall clock.
@@ -118,6 +122,7 @@ inline int RunFrameBenchmark(int argc, char** argv) {
     using namespace frame_bench;
     const char* game = argc > 1 ? argv[1] : QB_GAME_DIR;
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
+    if (argc > 3) OnlyStates = argv[3];   // e.g. "game 4"
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ResetFakeInput();
     ResetFakeClock();

@@ -14,7 +14,9 @@
 // kept as a copy of the surface once it has stood still for a few frames, and shown with one copy
 // while the frame begins with the very same drawing. Every one of these gives the pixels that
 // drawing every quad whole gives; DrawPlainly (or QB_PLAIN_DRAWING=1) draws that way, so tests
-// and benchmarks can compare the two.
+// and benchmarks can compare the two. Where OpenGL can blit (pixel_copies.h), the kept layer and
+// the solid pieces of a backdrop drawn in pieces frame after frame are copied into the window
+// rather than drawn: the same pixels, for a memory copy on a software renderer.
 //
 // Where the back buffer keeps the frame last presented (a surface that presenting never swaps,
 // or a driver seen to keep it: BackBufferWatch), a frame is drawn only in the squares where it
@@ -35,6 +37,7 @@
 #include "platform/common/picture_cells.h"
 #include "platform/common/quad_geometry.h"
 #include "platform/pictures.h"
+#include "platform/sdl/pixel_copies.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/video.h"
 
@@ -51,6 +54,11 @@ struct Quad {
     int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
     PictureCells cells;   // which squares of the picture are clear, solid or white
     SDL_ScaleMode scale = SDL_ScaleModeLinear;   // the filtering last given to the texture
+    // The picture kept for copying its solid pieces, once it has been drawn in pieces for a
+    // while (a scene's backdrop); let go when it has not been for a long while.
+    CopyPicture copy;
+    bool copyRefused = false;   // the driver would not make one: not asked again
+    int piecedSince = -1, piecedLast = -1;   // frames (counted by presents) of its run of pieces
 };
 
 // One step of a frame's drawing. Every field is four bytes wide and steps are built from a
@@ -110,9 +118,10 @@ FrameCheck EachFrameCheck = nullptr;
 int OutputW = 0, OutputH = 0;   // the next window's size, when the surface is letterboxed into it
 
 // The kept layer: a copy of the surface as it stood after a frame's clear and layer, and the
-// drawing that made it.
+// drawing that made it; held for copying where copies are ready, else as a texture.
 struct KeptLayer {
     Quad picture;
+    CopyPicture copy;
     std::vector<Step> steps;   // the frame's steps from its clear to the layer's end
     Placement placement;
     bool valid = false;
@@ -256,6 +265,7 @@ struct Output {
     float scaleX = 1, scaleY = 1;
     SDL_Rect viewport{0, 0, 0, 0};   // in output pixels
     bool fillsOutput = true;         // no letterbox bars around the surface
+    int outputH = 0;                 // the whole output's height
 };
 
 Output BeginOutput() {
@@ -268,6 +278,7 @@ Output BeginOutput() {
         out.fillsOutput = out.viewport.x == 0 && out.viewport.y == 0 && out.viewport.w == w && out.viewport.h == h;
     else
         out.fillsOutput = false;
+    out.outputH = h;
     return out;
 }
 
@@ -366,18 +377,25 @@ void KeepLayer(const std::vector<Step>& written, const Placement& where, const O
     // In the renderer's own byte order, so that neither the read nor the upload converts.
     std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * h * 4);
     if (SDL_RenderReadPixels(Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) return;
-    if (!Layer.picture.texture || Layer.picture.textureWidth != w || Layer.picture.textureHeight != h) {
+    if (Layer.picture.textureWidth != w || Layer.picture.textureHeight != h) {
         if (Layer.picture.texture) SDL_DestroyTexture(Layer.picture.texture);
         Layer.picture = Quad{};
-        Layer.picture.texture =
-            SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!Layer.picture.texture) return;
         Layer.picture.textureWidth = w;
         Layer.picture.textureHeight = h;
         Layer.picture.opaque = true;
         Layer.picture.cells = SolidCells(w, h);
     }
-    if (SDL_UpdateTexture(Layer.picture.texture, nullptr, pixels.data(), w * 4) != 0) return;
+    // ARGB8888 is blue, green, red and alpha bytes: the copy's own order.
+    if (PixelCopiesReady() && FillCopyPicture(Layer.copy, w, h, pixels.data())) {
+        if (Layer.picture.texture) SDL_DestroyTexture(Layer.picture.texture);
+        Layer.picture.texture = nullptr;
+    } else {
+        FreeCopyPicture(Layer.copy);
+        if (!Layer.picture.texture)
+            Layer.picture.texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!Layer.picture.texture) return;
+        if (SDL_UpdateTexture(Layer.picture.texture, nullptr, pixels.data(), w * 4) != 0) return;
+    }
     LayerStillFor = KeepLayerAfter;
     Layer.steps = written;
     Layer.placement = where;
@@ -434,9 +452,42 @@ void ClipTo(const PixelRect& r) {
     SDL_RenderSetClipRect(Renderer, &clip);
 }
 
+// After this many frames in a row with solid pieces of a picture, the picture is kept for
+// copying them; a copy not used for this many frames is let go.
+constexpr int CopyPiecesAfter = 20, LetCopyGoAfter = 1000;
+
+// The solid piece `rect` of a picture, from texel (texelLeft, texelTop), or its pixels inside
+// `area`, copied from `picture`; false where it cannot be copied.
+bool CopyPiece(const CopyPicture& picture, const PixelRect& rect, int texelLeft, int texelTop, const PixelRect* area,
+               const Output& out) {
+    const PixelRect r = area ? Intersect(rect, *area) : rect;
+    if (r.Empty()) return true;
+    return CopyToOutput(picture, texelLeft + r.left - rect.left, texelTop + r.top - rect.top, r.right - r.left,
+                        r.bottom - r.top, out.viewport.x + r.left, out.viewport.y + r.top, out.outputH);
+}
+
+// The picture kept for copying `q`'s solid pieces, made once the picture has been drawn in pieces
+// for CopyPiecesAfter frames in a row; nullptr until then.
+const CopyPicture* PiecesCopy(Quad& q) {
+    if (q.piecedLast != Presents) {
+        if (q.piecedLast != Presents - 1) q.piecedSince = Presents;
+        q.piecedLast = Presents;
+    }
+    if (!q.copy.Ready() && !q.copyRefused && Presents - q.piecedSince >= CopyPiecesAfter)
+        q.copyRefused = !CopyTextureToPicture(q.copy, q.texture, q.textureWidth, q.textureHeight);
+    return q.copy.Ready() ? &q.copy : nullptr;
+}
+
+// Lets go of the copies of pictures that have not been drawn in pieces for a long while.
+void LetUnusedCopiesGo() {
+    for (Quad& q : Quads)
+        if (q.copy.Ready() && Presents - q.piecedLast > LetCopyGoAfter) FreeCopyPicture(q.copy);
+}
+
 // One part of the plan, all of it, or only its pixels inside `area` (the rest of the surface
 // already shows them).
-void DrawPart(const PlanPart& part, const PlanSource& source, const PlanQuad& planned, const PixelRect* area) {
+void DrawPart(const PlanPart& part, const PlanSource& source, const PlanQuad& planned, const PixelRect* area,
+              const Output& out) {
     static const Step layerStep = [] {
         Step s;
         s.kind = QuadStep;
@@ -463,9 +514,27 @@ void DrawPart(const PlanPart& part, const PlanSource& source, const PlanQuad& pl
         return;
     }
     Quad& q = *source.quad;
+    if (!source.step) {
+        // The kept layer covers the surface one texel to a pixel: every part of it is a piece.
+        const PixelRect whole{0, 0, q.textureWidth, q.textureHeight};
+        const PixelRect r = part.kind == PlanPart::Whole ? whole : part.rect;
+        if (CopyPiece(Layer.copy, r, r.left, r.top, area, out)) return;
+        if (!q.texture) {
+            // Kept only for copying, and the driver refused the copy: the next frame draws
+            // the layer whole again.
+            LayerSpoiled = true;
+            RedrawWanted = true;
+            return;
+        }
+    }
     if (part.kind == PlanPart::Piece) {
         SDL_Color colour;
         std::memcpy(&colour, &step.colour, sizeof colour);
+        const bool plainCopy = part.solid && colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
+        if (plainCopy && PixelCopiesReady() && source.step) {
+            const CopyPicture* copy = PiecesCopy(q);
+            if (copy && CopyPiece(*copy, part.rect, part.texelLeft, part.texelTop, area, out)) return;
+        }
         const float w = static_cast<float>(q.textureWidth), h = static_cast<float>(q.textureHeight);
         // A piece is drawn one texel to a pixel: its part inside the area is a piece too.
         const PixelRect r = area ? Intersect(part.rect, *area) : part.rect;
@@ -561,7 +630,7 @@ void DrawPlanned(std::size_t from, std::size_t to, const Placement& where, const
         for (const PixelRect& area : *areas) {
             for (const PlanPart& part : parts)
                 DrawPart(part, sources[static_cast<std::size_t>(part.quad)], plan[static_cast<std::size_t>(part.quad)],
-                         &area);
+                         &area, out);
         }
         return;
     }
@@ -572,7 +641,7 @@ void DrawPlanned(std::size_t from, std::size_t to, const Placement& where, const
             kept = true;
         }
         DrawPart(part, sources[static_cast<std::size_t>(part.quad)], plan[static_cast<std::size_t>(part.quad)],
-                 nullptr);
+                 nullptr, out);
     }
     if (!kept) KeepLayer(written, where, out);
 }
@@ -747,6 +816,7 @@ bool OpenDrawingSurface(bool windowed, int width, int height, const std::string&
     Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_ACCELERATED);
     if (!Renderer) Renderer = SDL_CreateRenderer(Window, -1, 0);
     if (!Renderer) return false;
+    StartPixelCopies(Renderer);
     if (!windowed || OutputW > 0) SDL_RenderSetLogicalSize(Renderer, width, height);
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::strcmp(driver, "offscreen") == 0)
@@ -798,11 +868,15 @@ void CloseVideo() {
     Shown.clear();
     DrawnSteps = 0;
     ShownValid = false;
-    for (Quad& q : Quads)
+    for (Quad& q : Quads) {
+        FreeCopyPicture(q.copy);
         if (q.texture) SDL_DestroyTexture(q.texture);
+    }
     Quads.assign(1, Quad{});
+    FreeCopyPicture(Layer.copy);
     if (Layer.picture.texture) SDL_DestroyTexture(Layer.picture.texture);
     Layer = KeptLayer{};
+    StopPixelCopies();
     LastLayerSteps.clear();
     LayerStillFor = 0;
     if (Renderer) SDL_DestroyRenderer(Renderer);
@@ -850,6 +924,7 @@ int CreateQuad(const Image& picture) {
 void FreeQuad(int quad) {
     if (Quad* q = Find(quad)) {
         DrawPending();   // a draw already asked for still shows the picture
+        FreeCopyPicture(q->copy);
         SDL_DestroyTexture(q->texture);
         *q = Quad{};
     }
@@ -1004,6 +1079,7 @@ void PresentFrame() {
         SDL_RenderPresent(Renderer);
         if (FinishDrawing) FinishDrawing();
         ++Presents;
+        LetUnusedCopiesGo();
         RedrawWanted = false;
         BackSpoiled = false;
         Shown.swap(Pending);

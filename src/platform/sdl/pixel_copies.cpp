@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/sdl/pixel_copies.h"
+
+#include <SDL2/SDL_opengl.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+struct GlCalls {
+    void(APIENTRY* GetIntegerv)(GLenum, GLint*) = nullptr;
+    GLboolean(APIENTRY* IsEnabled)(GLenum) = nullptr;
+    void(APIENTRY* Enable)(GLenum) = nullptr;
+    void(APIENTRY* Disable)(GLenum) = nullptr;
+    void(APIENTRY* GenTextures)(GLsizei, GLuint*) = nullptr;
+    void(APIENTRY* DeleteTextures)(GLsizei, const GLuint*) = nullptr;
+    void(APIENTRY* BindTexture)(GLenum, GLuint) = nullptr;
+    void(APIENTRY* TexParameteri)(GLenum, GLenum, GLint) = nullptr;
+    void(APIENTRY* TexImage2D)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*) = nullptr;
+    void(APIENTRY* PixelStorei)(GLenum, GLint) = nullptr;
+    GLenum(APIENTRY* GetError)() = nullptr;
+    PFNGLGENFRAMEBUFFERSPROC GenFramebuffers = nullptr;
+    PFNGLDELETEFRAMEBUFFERSPROC DeleteFramebuffers = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC BindFramebuffer = nullptr;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC FramebufferTexture2D = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC CheckFramebufferStatus = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC BlitFramebuffer = nullptr;
+};
+
+GlCalls Gl;
+SDL_Renderer* CopyRenderer = nullptr;
+bool Failed = false;   // the driver refused a copy: every copy is drawn as a picture from then on
+GLuint ConvertFramebuffer = 0;   // reads an SDL texture while it is copied into a picture
+
+template <typename F>
+bool Load(F& call, const char* name) {
+    call = reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
+    return call != nullptr;
+}
+
+int Integer(GLenum what) {
+    GLint value = 0;
+    Gl.GetIntegerv(what, &value);
+    return value;
+}
+
+// The framebuffer bindings and the scissor test as SDL's renderer left them: a copy changes
+// them and puts them back, so the renderer's own record of them stays true.
+struct SavedTargets {
+    GLint read = 0, draw = 0;
+    bool scissor = false;
+    SavedTargets() {
+        read = Integer(GL_READ_FRAMEBUFFER_BINDING);
+        draw = Integer(GL_DRAW_FRAMEBUFFER_BINDING);
+        scissor = Gl.IsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+        if (scissor) Gl.Disable(GL_SCISSOR_TEST);   // a blit is clipped by it
+    }
+    ~SavedTargets() {
+        Gl.BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+        Gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
+        if (scissor) Gl.Enable(GL_SCISSOR_TEST);
+    }
+};
+
+// Allocates (and fills, given pixels) the picture's texture in blue, green, red, alpha order:
+// with an unsized internal format the driver keeps exactly that layout, the window's own.
+bool Allocate(CopyPicture& picture, int width, int height, const unsigned char* bgra) {
+    if (!picture.texture) Gl.GenTextures(1, &picture.texture);
+    if (!picture.framebuffer) Gl.GenFramebuffers(1, &picture.framebuffer);
+    if (!picture.texture || !picture.framebuffer) return false;
+    const GLint bound = Integer(GL_TEXTURE_BINDING_2D);
+    const GLint alignment = Integer(GL_UNPACK_ALIGNMENT), rowLength = Integer(GL_UNPACK_ROW_LENGTH);
+    Gl.BindTexture(GL_TEXTURE_2D, picture.texture);
+    Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    Gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    Gl.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    Gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, bgra);
+    Gl.PixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    Gl.PixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+    Gl.BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+
+    SavedTargets saved;
+    Gl.BindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
+    Gl.FramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.texture, 0);
+    const bool complete = Gl.CheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    picture.width = width;
+    picture.height = height;
+    return complete;
+}
+
+}  // namespace
+
+bool StartPixelCopies(SDL_Renderer* renderer) {
+    StopPixelCopies();
+    // QB_NO_PIXEL_COPIES=1 draws every copy as a quad, for comparing the two.
+    const char* off = std::getenv("QB_NO_PIXEL_COPIES");
+    if (off && *off && std::strcmp(off, "0") != 0) return false;
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "opengl") != 0) return false;
+    if (!SDL_GL_GetCurrentContext()) return false;
+    // Framebuffer objects and their blit: OpenGL 3.0, or the extension on older drivers.
+    GlCalls gl;
+    Gl = gl;
+    const bool loaded =
+        Load(Gl.GetIntegerv, "glGetIntegerv") && Load(Gl.IsEnabled, "glIsEnabled") && Load(Gl.Enable, "glEnable") &&
+        Load(Gl.Disable, "glDisable") && Load(Gl.GenTextures, "glGenTextures") &&
+        Load(Gl.DeleteTextures, "glDeleteTextures") && Load(Gl.BindTexture, "glBindTexture") &&
+        Load(Gl.TexParameteri, "glTexParameteri") && Load(Gl.TexImage2D, "glTexImage2D") &&
+        Load(Gl.PixelStorei, "glPixelStorei") && Load(Gl.GetError, "glGetError") &&
+        Load(Gl.GenFramebuffers, "glGenFramebuffers") && Load(Gl.DeleteFramebuffers, "glDeleteFramebuffers") &&
+        Load(Gl.BindFramebuffer, "glBindFramebuffer") && Load(Gl.FramebufferTexture2D, "glFramebufferTexture2D") &&
+        Load(Gl.CheckFramebufferStatus, "glCheckFramebufferStatus") &&
+        Load(Gl.BlitFramebuffer, "glBlitFramebuffer");
+    // A blit into a multisampled window is refused.
+    const bool supported = loaded &&
+                           (Integer(GL_MAJOR_VERSION) >= 3 ||
+                            SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") == SDL_TRUE) &&
+                           Integer(GL_DRAW_FRAMEBUFFER_BINDING) == 0 && Integer(GL_SAMPLE_BUFFERS) == 0;
+    if (!supported) {
+        Gl = GlCalls{};
+        return false;
+    }
+    while (Gl.GetError() != GL_NO_ERROR) {
+    }
+    CopyRenderer = renderer;
+    Failed = false;
+    return true;
+}
+
+void StopPixelCopies() {
+    if (CopyRenderer && ConvertFramebuffer) Gl.DeleteFramebuffers(1, &ConvertFramebuffer);
+    ConvertFramebuffer = 0;
+    CopyRenderer = nullptr;
+}
+
+bool PixelCopiesReady() { return CopyRenderer != nullptr && !Failed; }
+
+bool FillCopyPicture(CopyPicture& picture, int width, int height, const unsigned char* bgra) {
+    if (!PixelCopiesReady() || width <= 0 || height <= 0) return false;
+    SDL_RenderFlush(CopyRenderer);
+    if (!Allocate(picture, width, height, bgra) || Gl.GetError() != GL_NO_ERROR) {
+        FreeCopyPicture(picture);
+        return false;
+    }
+    return true;
+}
+
+bool CopyTextureToPicture(CopyPicture& picture, SDL_Texture* texture, int width, int height) {
+    if (!PixelCopiesReady() || !texture || width <= 0 || height <= 0) return false;
+    SDL_RenderFlush(CopyRenderer);
+    // SDL names the texture to OpenGL only by binding it; a texture it keeps as a rectangle
+    // (coordinates in texels, not 0..1) is not one a framebuffer here can read.
+    const bool wasEnabled = Gl.IsEnabled(GL_TEXTURE_2D) == GL_TRUE;
+    float texW = 0, texH = 0;
+    if (SDL_GL_BindTexture(texture, &texW, &texH) != 0) return false;
+    const GLint name = Integer(GL_TEXTURE_BINDING_2D);
+    SDL_GL_UnbindTexture(texture);
+    if (wasEnabled) Gl.Enable(GL_TEXTURE_2D);
+    if (name == 0 || texW != 1.0f || texH != 1.0f) return false;
+    if (!Allocate(picture, width, height, nullptr)) {
+        FreeCopyPicture(picture);
+        return false;
+    }
+    if (!ConvertFramebuffer) Gl.GenFramebuffers(1, &ConvertFramebuffer);
+    bool complete = false;
+    {
+        SavedTargets saved;
+        Gl.BindFramebuffer(GL_READ_FRAMEBUFFER, ConvertFramebuffer);
+        Gl.FramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(name), 0);
+        Gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.framebuffer);
+        complete = Gl.CheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE &&
+                   Gl.CheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        // Both sides count rows from the picture's first: no turning over.
+        if (complete) Gl.BlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        Gl.FramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    }
+    if (!complete || Gl.GetError() != GL_NO_ERROR) {
+        FreeCopyPicture(picture);
+        return false;
+    }
+    return true;
+}
+
+void FreeCopyPicture(CopyPicture& picture) {
+    if (CopyRenderer) {
+        if (picture.framebuffer) Gl.DeleteFramebuffers(1, &picture.framebuffer);
+        if (picture.texture) Gl.DeleteTextures(1, &picture.texture);
+    }
+    picture = CopyPicture{};
+}
+
+bool CopyToOutput(const CopyPicture& picture, int fromX, int fromY, int width, int height, int toX, int toY,
+                  int outputHeight) {
+    if (!PixelCopiesReady() || !picture.Ready()) return false;
+    if (width <= 0 || height <= 0) return true;
+    SDL_RenderFlush(CopyRenderer);
+    SavedTargets saved;
+    if (saved.draw != 0) return false;   // a target texture of SDL's, whose rows run the other way
+    Gl.BindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
+    // The picture's rows are stored from its top; the window's rows count from its bottom. The
+    // copy turns the rows over in OpenGL's terms, which for the window is no turn at all.
+    const int top = outputHeight - toY;
+    while (Gl.GetError() != GL_NO_ERROR) {
+    }
+    Gl.BlitFramebuffer(fromX, fromY, fromX + width, fromY + height, toX, top, toX + width, top - height,
+                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (Gl.GetError() != GL_NO_ERROR) Failed = true;
+    return !Failed;
+}
