@@ -58,12 +58,28 @@ std::vector<FrameStep> Steps(const Frame& frame) {
     return steps;
 }
 
+// The frame drawn inside the areas as the renderer draws it: each step in every area before the
+// next step, which gives the whole frame's pixels only where no two areas overlap (a mixing
+// step would mix twice where they did).
+void DrawInAreas(const Frame& frame, Picture& picture, const std::vector<PixelRect>& areas) {
+    for (const Paint& p : frame)
+        for (const PixelRect& a : areas) Draw({p}, picture, a);
+}
+
+bool AnyTwoOverlap(const std::vector<PixelRect>& areas) {
+    for (std::size_t i = 0; i < areas.size(); ++i)
+        for (std::size_t j = i + 1; j < areas.size(); ++j)
+            if (!Intersect(areas[i], areas[j]).Empty()) return true;
+    return false;
+}
+
 // The new frame drawn over the old one's picture, only inside the areas that changed.
 Picture OnlyChanged(const Frame& before, const Frame& now, int square, int limit, std::size_t* areaCount = nullptr) {
     Picture picture = Whole(before);
     const std::vector<PixelRect> areas = ChangedAreas(Steps(before), Steps(now), W, H, square, limit);
     if (areaCount) *areaCount = areas.size();
-    for (const PixelRect& a : areas) Draw(now, picture, a);
+    EXPECT_FALSE(AnyTwoOverlap(areas));
+    DrawInAreas(now, picture, areas);
     return picture;
 }
 
@@ -128,7 +144,9 @@ TEST(FrameDamage, ManyRandomChangesInARowStayRight) {
                 {x, y, x + 1 + any(60), y + 1 + any(40), static_cast<unsigned>(random() & 0xFFFFFF), any(2)});
         }
         if (any(10) == 0 && next.size() > 2) next.erase(next.begin() + 1 + any(static_cast<int>(next.size()) - 1));
-        for (const PixelRect& a : ChangedAreas(Steps(frame), Steps(next), W, H, 16, 4)) Draw(next, picture, a);
+        const std::vector<PixelRect> areas = ChangedAreas(Steps(frame), Steps(next), W, H, 16, 4);
+        ASSERT_FALSE(AnyTwoOverlap(areas)) << "after frame " << step;
+        DrawInAreas(next, picture, areas);
         ASSERT_EQ(picture, Whole(next)) << "after frame " << step;
         frame = next;
     }

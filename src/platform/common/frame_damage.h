@@ -20,7 +20,8 @@ struct FrameStep {
 // The squares `square` pixels wide of a width x height surface that some step of `before` or
 // of `now` reaches and whose steps differ, joined into at most about `limit` rectangles that
 // hold every such square (more pixels are drawn where joining takes in squares that did not
-// change). Empty when the two frames give the same picture.
+// change). Empty when the two frames give the same picture. No two of them overlap, so a frame
+// may be drawn step by step, each step in every area, as well as area by area.
 std::vector<PixelRect> ChangedAreas(const std::vector<FrameStep>& before, const std::vector<FrameStep>& now, int width,
                                     int height, int square = 32, int limit = 16);
 

@@ -447,6 +447,9 @@ struct PlanSource {
     Quad* quad = nullptr;
 };
 
+// A clear only fills the surface: the driver finishes it quickly before a copy.
+bool IsClear(const PlanSource& source) { return source.step && source.step->kind == ClearStep; }
+
 void ClipTo(const PixelRect& r) {
     const SDL_Rect clip{r.left, r.top, r.right - r.left, r.bottom - r.top};
     SDL_RenderSetClipRect(Renderer, &clip);
@@ -485,9 +488,10 @@ void LetUnusedCopiesGo() {
 }
 
 // One part of the plan, all of it, or only its pixels inside `area` (the rest of the surface
-// already shows them).
-void DrawPart(const PlanPart& part, const PlanSource& source, const PlanQuad& planned, const PixelRect* area,
-              const Output& out) {
+// already shows them); true when it was copied. A solid piece is copied only while `mayCopy`:
+// a copy made after pictures were drawn waits for the driver to finish drawing them.
+bool DrawPart(const PlanPart& part, const PlanSource& source, const PlanQuad& planned, const PixelRect* area,
+              const Output& out, bool mayCopy) {
     static const Step layerStep = [] {
         Step s;
         s.kind = QuadStep;
@@ -501,7 +505,7 @@ void DrawPart(const PlanPart& part, const PlanSource& source, const PlanQuad& pl
     if (step.kind == ClearStep) {
         if (!area) {
             Clear(step);
-            return;
+            return false;
         }
         // A clear ignores the clip rectangle: the area is filled with its colour, unblended,
         // which writes the very bytes the clear writes.
@@ -511,34 +515,34 @@ void DrawPart(const PlanPart& part, const PlanSource& source, const PlanQuad& pl
         SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_NONE);
         const SDL_Rect fill{area->left, area->top, area->right - area->left, area->bottom - area->top};
         SDL_RenderFillRect(Renderer, &fill);
-        return;
+        return false;
     }
     Quad& q = *source.quad;
     if (!source.step) {
         // The kept layer covers the surface one texel to a pixel: every part of it is a piece.
         const PixelRect whole{0, 0, q.textureWidth, q.textureHeight};
         const PixelRect r = part.kind == PlanPart::Whole ? whole : part.rect;
-        if (CopyPiece(Layer.copy, r, r.left, r.top, area, out)) return;
+        if (CopyPiece(Layer.copy, r, r.left, r.top, area, out)) return true;
         if (!q.texture) {
             // Kept only for copying, and the driver refused the copy: the next frame draws
             // the layer whole again.
             LayerSpoiled = true;
             RedrawWanted = true;
-            return;
+            return false;
         }
     }
     if (part.kind == PlanPart::Piece) {
         SDL_Color colour;
         std::memcpy(&colour, &step.colour, sizeof colour);
         const bool plainCopy = part.solid && colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
-        if (plainCopy && PixelCopiesReady() && source.step) {
+        if (plainCopy && mayCopy && PixelCopiesReady() && source.step) {
             const CopyPicture* copy = PiecesCopy(q);
-            if (copy && CopyPiece(*copy, part.rect, part.texelLeft, part.texelTop, area, out)) return;
+            if (copy && CopyPiece(*copy, part.rect, part.texelLeft, part.texelTop, area, out)) return true;
         }
         const float w = static_cast<float>(q.textureWidth), h = static_cast<float>(q.textureHeight);
         // A piece is drawn one texel to a pixel: its part inside the area is a piece too.
         const PixelRect r = area ? Intersect(part.rect, *area) : part.rect;
-        if (r.Empty()) return;
+        if (r.Empty()) return false;
         const int texelLeft = part.texelLeft + r.left - part.rect.left;
         const int texelTop = part.texelTop + r.top - part.rect.top;
         const float left = static_cast<float>(r.left), top = static_cast<float>(r.top);
@@ -552,7 +556,7 @@ void DrawPart(const PlanPart& part, const PlanSource& source, const PlanQuad& pl
                                   {{left, bottom}, colour, {u0, v1}}};
         const SDL_BlendMode mode = part.solid ? SDL_BLENDMODE_NONE : static_cast<SDL_BlendMode>(step.blend);
         Geometry(q, mode, SDL_ScaleModeNearest, vertices, 4, QuadIndices, 6);
-        return;
+        return false;
     }
     if (area) {
         // Clipped to the area only where the quad reaches out of it: a software renderer
@@ -560,17 +564,18 @@ void DrawPart(const PlanPart& part, const PlanSource& source, const PlanQuad& pl
         const PixelRect r = part.kind == PlanPart::Clipped ? Intersect(part.rect, *area) : *area;
         const PixelRect reach = QuadReach(planned.x, planned.y, area->right + 2, area->bottom + 2);
         const PixelRect in = Intersect(r, reach);
-        if (in.Empty()) return;
+        if (in.Empty()) return false;
         const bool inside = part.kind == PlanPart::Whole && in.left == reach.left && in.top == reach.top &&
                             in.right == reach.right && in.bottom == reach.bottom;
         if (!inside) ClipTo(r);
         WholeQuad(step, q, planned.x, planned.y, planned.u, planned.v);
         if (!inside) SDL_RenderSetClipRect(Renderer, nullptr);
-        return;
+        return false;
     }
     if (part.kind == PlanPart::Clipped) ClipTo(part.rect);
     WholeQuad(step, q, planned.x, planned.y, planned.u, planned.v);
     if (part.kind == PlanPart::Clipped) SDL_RenderSetClipRect(Renderer, nullptr);
+    return false;
 }
 
 // Steps from..to planned and drawn. A frame that begins with its clear and a layer either shows
@@ -627,21 +632,27 @@ void DrawPlanned(std::size_t from, std::size_t to, const Placement& where, const
     if (areas && !keep && areas->empty()) return;
     const std::vector<PlanPart> parts = PlanFrame(plan, out.viewport.w, out.viewport.h, out.fillsOutput, barrier);
     if (areas && !keep) {
-        for (const PixelRect& area : *areas) {
-            for (const PlanPart& part : parts)
-                DrawPart(part, sources[static_cast<std::size_t>(part.quad)], plan[static_cast<std::size_t>(part.quad)],
-                         &area, out);
+        // The areas never meet, so each part can go to every area before the next part: a
+        // copy then follows a copy, and the driver need not finish the drawing before each.
+        bool mayCopy = true;
+        for (const PlanPart& part : parts) {
+            const PlanSource& source = sources[static_cast<std::size_t>(part.quad)];
+            bool copied = true;
+            for (const PixelRect& area : *areas)
+                copied = DrawPart(part, source, plan[static_cast<std::size_t>(part.quad)], &area, out, mayCopy) && copied;
+            mayCopy = mayCopy && (copied || IsClear(source));
         }
         return;
     }
-    bool kept = !keep;
+    bool kept = !keep, mayCopy = true;
     for (const PlanPart& part : parts) {
         if (!kept && part.quad >= barrier) {
             KeepLayer(written, where, out);
             kept = true;
         }
-        DrawPart(part, sources[static_cast<std::size_t>(part.quad)], plan[static_cast<std::size_t>(part.quad)],
-                 nullptr, out);
+        const PlanSource& source = sources[static_cast<std::size_t>(part.quad)];
+        const bool copied = DrawPart(part, source, plan[static_cast<std::size_t>(part.quad)], nullptr, out, mayCopy);
+        mayCopy = mayCopy && (copied || IsClear(source));
     }
     if (!kept) KeepLayer(written, where, out);
 }
