@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -19,6 +20,7 @@ struct GlCalls {
     void(APIENTRY* TexParameteri)(GLenum, GLenum, GLint) = nullptr;
     void(APIENTRY* TexImage2D)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*) = nullptr;
     void(APIENTRY* PixelStorei)(GLenum, GLint) = nullptr;
+    void(APIENTRY* GetTexImage)(GLenum, GLint, GLenum, GLenum, void*) = nullptr;
     GLenum(APIENTRY* GetError)() = nullptr;
     PFNGLGENFRAMEBUFFERSPROC GenFramebuffers = nullptr;
     PFNGLDELETEFRAMEBUFFERSPROC DeleteFramebuffers = nullptr;
@@ -31,7 +33,6 @@ struct GlCalls {
 GlCalls Gl;
 SDL_Renderer* CopyRenderer = nullptr;
 bool Failed = false;   // the driver refused a copy: every copy is drawn as a picture from then on
-GLuint ConvertFramebuffer = 0;   // reads an SDL texture while it is copied into a picture
 
 template <typename F>
 bool Load(F& call, const char* name) {
@@ -109,7 +110,8 @@ bool StartPixelCopies(SDL_Renderer* renderer) {
         Load(Gl.Disable, "glDisable") && Load(Gl.GenTextures, "glGenTextures") &&
         Load(Gl.DeleteTextures, "glDeleteTextures") && Load(Gl.BindTexture, "glBindTexture") &&
         Load(Gl.TexParameteri, "glTexParameteri") && Load(Gl.TexImage2D, "glTexImage2D") &&
-        Load(Gl.PixelStorei, "glPixelStorei") && Load(Gl.GetError, "glGetError") &&
+        Load(Gl.PixelStorei, "glPixelStorei") && Load(Gl.GetTexImage, "glGetTexImage") &&
+        Load(Gl.GetError, "glGetError") &&
         Load(Gl.GenFramebuffers, "glGenFramebuffers") && Load(Gl.DeleteFramebuffers, "glDeleteFramebuffers") &&
         Load(Gl.BindFramebuffer, "glBindFramebuffer") && Load(Gl.FramebufferTexture2D, "glFramebufferTexture2D") &&
         Load(Gl.CheckFramebufferStatus, "glCheckFramebufferStatus") &&
@@ -130,11 +132,7 @@ bool StartPixelCopies(SDL_Renderer* renderer) {
     return true;
 }
 
-void StopPixelCopies() {
-    if (CopyRenderer && ConvertFramebuffer) Gl.DeleteFramebuffers(1, &ConvertFramebuffer);
-    ConvertFramebuffer = 0;
-    CopyRenderer = nullptr;
-}
+void StopPixelCopies() { CopyRenderer = nullptr; }
 
 bool PixelCopiesReady() { return CopyRenderer != nullptr && !Failed; }
 
@@ -151,37 +149,29 @@ bool FillCopyPicture(CopyPicture& picture, int width, int height, const unsigned
 bool CopyTextureToPicture(CopyPicture& picture, SDL_Texture* texture, int width, int height) {
     if (!PixelCopiesReady() || !texture || width <= 0 || height <= 0) return false;
     SDL_RenderFlush(CopyRenderer);
+    // Read back in blue, green, red, alpha order: the driver converts on the processor, where
+    // a blit between the two orders would build a pixel program for it.
+    std::vector<unsigned char> bgra(static_cast<std::size_t>(width) * height * 4);
     // SDL names the texture to OpenGL only by binding it; a texture it keeps as a rectangle
-    // (coordinates in texels, not 0..1) is not one a framebuffer here can read.
+    // (coordinates in texels, not 0..1) is not one read here.
     const bool wasEnabled = Gl.IsEnabled(GL_TEXTURE_2D) == GL_TRUE;
     float texW = 0, texH = 0;
     if (SDL_GL_BindTexture(texture, &texW, &texH) != 0) return false;
-    const GLint name = Integer(GL_TEXTURE_BINDING_2D);
+    const bool plain = texW == 1.0f && texH == 1.0f && Integer(GL_TEXTURE_BINDING_2D) != 0;
+    if (plain) {
+        while (Gl.GetError() != GL_NO_ERROR) {
+        }
+        const GLint alignment = Integer(GL_PACK_ALIGNMENT), rowLength = Integer(GL_PACK_ROW_LENGTH);
+        Gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+        Gl.PixelStorei(GL_PACK_ROW_LENGTH, 0);
+        Gl.GetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, bgra.data());
+        Gl.PixelStorei(GL_PACK_ALIGNMENT, alignment);
+        Gl.PixelStorei(GL_PACK_ROW_LENGTH, rowLength);
+    }
     SDL_GL_UnbindTexture(texture);
     if (wasEnabled) Gl.Enable(GL_TEXTURE_2D);
-    if (name == 0 || texW != 1.0f || texH != 1.0f) return false;
-    if (!Allocate(picture, width, height, nullptr)) {
-        FreeCopyPicture(picture);
-        return false;
-    }
-    if (!ConvertFramebuffer) Gl.GenFramebuffers(1, &ConvertFramebuffer);
-    bool complete = false;
-    {
-        SavedTargets saved;
-        Gl.BindFramebuffer(GL_READ_FRAMEBUFFER, ConvertFramebuffer);
-        Gl.FramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(name), 0);
-        Gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.framebuffer);
-        complete = Gl.CheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE &&
-                   Gl.CheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        // Both sides count rows from the picture's first: no turning over.
-        if (complete) Gl.BlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        Gl.FramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-    }
-    if (!complete || Gl.GetError() != GL_NO_ERROR) {
-        FreeCopyPicture(picture);
-        return false;
-    }
-    return true;
+    if (!plain || Gl.GetError() != GL_NO_ERROR) return false;
+    return FillCopyPicture(picture, width, height, bgra.data());
 }
 
 void FreeCopyPicture(CopyPicture& picture) {

@@ -23,6 +23,7 @@
 // differs from that one (frame_damage.h): a gem drifting over a still sky costs the squares it
 // crosses, not the sky.
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -55,10 +56,11 @@ struct Quad {
     PictureCells cells;   // which squares of the picture are clear, solid or white
     SDL_ScaleMode scale = SDL_ScaleModeLinear;   // the filtering last given to the texture
     // The picture kept for copying its solid pieces, once it has been drawn in pieces for a
-    // while (a scene's backdrop); let go when it has not been for a long while.
+    // while (a scene's backdrop); let go when it has not been for a while.
     CopyPicture copy;
     bool copyRefused = false;   // the driver would not make one: not asked again
     int piecedSince = -1, piecedLast = -1;   // frames (counted by presents) of its run of pieces
+    std::uint64_t piecedAt = 0;              // when it was last drawn in pieces (TickCount)
 };
 
 // One step of a frame's drawing. Every field is four bytes wide and steps are built from a
@@ -456,8 +458,10 @@ void ClipTo(const PixelRect& r) {
 }
 
 // After this many frames in a row with solid pieces of a picture, the picture is kept for
-// copying them; a copy not used for this many frames is let go.
-constexpr int CopyPiecesAfter = 20, LetCopyGoAfter = 1000;
+// copying them; a copy not used for this many milliseconds is let go (a backdrop that went into
+// the kept layer, a scene left).
+constexpr int CopyPiecesAfter = 20;
+constexpr std::uint64_t LetCopyGoAfterMs = 2000;
 
 // The solid piece `rect` of a picture, from texel (texelLeft, texelTop), or its pixels inside
 // `area`, copied from `picture`; false where it cannot be copied.
@@ -476,15 +480,23 @@ const CopyPicture* PiecesCopy(Quad& q) {
         if (q.piecedLast != Presents - 1) q.piecedSince = Presents;
         q.piecedLast = Presents;
     }
+    q.piecedAt = TickCount();
     if (!q.copy.Ready() && !q.copyRefused && Presents - q.piecedSince >= CopyPiecesAfter)
         q.copyRefused = !CopyTextureToPicture(q.copy, q.texture, q.textureWidth, q.textureHeight);
     return q.copy.Ready() ? &q.copy : nullptr;
 }
 
-// Lets go of the copies of pictures that have not been drawn in pieces for a long while.
+// Lets go of the copies of pictures that have not been drawn in pieces for a while, and hands
+// their memory back to the system (the allocator would keep it for the process).
 void LetUnusedCopiesGo() {
+    const std::uint64_t now = TickCount();
+    bool freed = false;
     for (Quad& q : Quads)
-        if (q.copy.Ready() && Presents - q.piecedLast > LetCopyGoAfter) FreeCopyPicture(q.copy);
+        if (q.copy.Ready() && now - q.piecedAt > LetCopyGoAfterMs) {
+            FreeCopyPicture(q.copy);
+            freed = true;
+        }
+    if (freed) malloc_trim(0);
 }
 
 // One part of the plan, all of it, or only its pixels inside `area` (the rest of the surface
@@ -1090,7 +1102,6 @@ void PresentFrame() {
         SDL_RenderPresent(Renderer);
         if (FinishDrawing) FinishDrawing();
         ++Presents;
-        LetUnusedCopiesGo();
         RedrawWanted = false;
         BackSpoiled = false;
         Shown.swap(Pending);
@@ -1099,6 +1110,7 @@ void PresentFrame() {
     }
     Pending.clear();
     DrawnSteps = 0;
+    LetUnusedCopiesGo();   // also while the screen stands still
 }
 
 bool ReadFramePixels(std::vector<unsigned char>& rgba, int& width, int& height) {
