@@ -40,6 +40,12 @@ bool Load(F& call, const char* name) {
     return call != nullptr;
 }
 
+// Forgets errors left by earlier calls, so that the next check sees only the call it follows.
+void ForgetErrors() {
+    while (Gl.GetError() != GL_NO_ERROR) {
+    }
+}
+
 int Integer(GLenum what) {
     GLint value = 0;
     Gl.GetIntegerv(what, &value);
@@ -87,8 +93,6 @@ bool Allocate(CopyPicture& picture, int width, int height, const unsigned char* 
     Gl.BindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
     Gl.FramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.texture, 0);
     const bool complete = Gl.CheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    picture.width = width;
-    picture.height = height;
     return complete;
 }
 
@@ -103,8 +107,7 @@ bool StartPixelCopies(SDL_Renderer* renderer) {
     if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "opengl") != 0) return false;
     if (!SDL_GL_GetCurrentContext()) return false;
     // Framebuffer objects and their blit: OpenGL 3.0, or the extension on older drivers.
-    GlCalls gl;
-    Gl = gl;
+    Gl = GlCalls{};
     const bool loaded =
         Load(Gl.GetIntegerv, "glGetIntegerv") && Load(Gl.IsEnabled, "glIsEnabled") && Load(Gl.Enable, "glEnable") &&
         Load(Gl.Disable, "glDisable") && Load(Gl.GenTextures, "glGenTextures") &&
@@ -125,8 +128,7 @@ bool StartPixelCopies(SDL_Renderer* renderer) {
         Gl = GlCalls{};
         return false;
     }
-    while (Gl.GetError() != GL_NO_ERROR) {
-    }
+    ForgetErrors();
     CopyRenderer = renderer;
     Failed = false;
     return true;
@@ -159,8 +161,7 @@ bool CopyTextureToPicture(CopyPicture& picture, SDL_Texture* texture, int width,
     if (SDL_GL_BindTexture(texture, &texW, &texH) != 0) return false;
     const bool plain = texW == 1.0f && texH == 1.0f && Integer(GL_TEXTURE_BINDING_2D) != 0;
     if (plain) {
-        while (Gl.GetError() != GL_NO_ERROR) {
-        }
+        ForgetErrors();
         const GLint alignment = Integer(GL_PACK_ALIGNMENT), rowLength = Integer(GL_PACK_ROW_LENGTH);
         Gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
         Gl.PixelStorei(GL_PACK_ROW_LENGTH, 0);
@@ -193,8 +194,7 @@ bool CopyToOutput(const CopyPicture& picture, int fromX, int fromY, int width, i
     // The picture's rows are stored from its top; the window's rows count from its bottom. The
     // copy turns the rows over in OpenGL's terms, which for the window is no turn at all.
     const int top = outputHeight - toY;
-    while (Gl.GetError() != GL_NO_ERROR) {
-    }
+    ForgetErrors();
     Gl.BlitFramebuffer(fromX, fromY, fromX + width, fromY + height, toX, top, toX + width, top - height,
                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
     if (Gl.GetError() != GL_NO_ERROR) Failed = true;

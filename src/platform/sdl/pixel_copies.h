@@ -13,7 +13,6 @@
 // A picture kept in the window's own byte order, ready to be copied.
 struct CopyPicture {
     unsigned texture = 0, framebuffer = 0;
-    int width = 0, height = 0;
     bool Ready() const { return framebuffer != 0; }
 };
 

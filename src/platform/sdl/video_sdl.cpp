@@ -476,11 +476,11 @@ bool CopyPiece(const CopyPicture& picture, const PixelRect& rect, int texelLeft,
 // The picture kept for copying `q`'s solid pieces, made once the picture has been drawn in pieces
 // for CopyPiecesAfter frames in a row; nullptr until then.
 const CopyPicture* PiecesCopy(Quad& q) {
-    if (q.piecedLast != Presents) {
+    if (q.piecedLast != Presents) {   // the picture's first piece in this frame
         if (q.piecedLast != Presents - 1) q.piecedSince = Presents;
         q.piecedLast = Presents;
+        q.piecedAt = TickCount();
     }
-    q.piecedAt = TickCount();
     if (!q.copy.Ready() && !q.copyRefused && Presents - q.piecedSince >= CopyPiecesAfter)
         q.copyRefused = !CopyTextureToPicture(q.copy, q.texture, q.textureWidth, q.textureHeight);
     return q.copy.Ready() ? &q.copy : nullptr;
