@@ -42,11 +42,7 @@ WORK=$(mktemp -d)
 start_xvfb "$WORK" "$DISPLAYNUM" || { echo "Xvfb did not start on :$DISPLAYNUM" >&2; exit 2; }
 PID=""
 cleanup() {
-  if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then
-    kill "$PID" 2>/dev/null
-    for i in $(seq 30); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$PID" 2>/dev/null
-  fi
+  [ -n "$PID" ] && stop_program "$PID"
   kill "$XVFB" 2>/dev/null
   rm -rf "$WORK"
 }
@@ -73,22 +69,15 @@ breakdown() {
 
 # Program number p on the hub: prints the breakdown.
 measure_once() {
-  local program=${PROGRAMS[$1]} options figures
+  local program=${PROGRAMS[$1]} figures
   rm -rf "$WORK/home"; mkdir -p "$WORK/home"
   ( cd "$(dirname "$program")" && HOME="$WORK/home" exec "$program" ) >"$WORK/out.txt" 2>&1 &
   PID=$!
-  options=$(wait_window "Quillbrook Learning Rizizer - Parent & Teachers Panel" 30) || { echo "no options window" >&2; return 1; }
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$options")"
-  # "Start >>" sits in the options window's bottom-right corner, whatever its size.
-  xdotool mousemove $((X + WIDTH - 53)) $((Y + HEIGHT - 20)) click 1
+  start_from_options 30 || { echo "no options window" >&2; return 1; }
   wait_window "Quillbrook Rizizer - " 30 >/dev/null || { echo "no game window" >&2; return 1; }
   sleep "$SECONDS_EACH"
   figures=$(breakdown "$PID")
-  kill "$PID" 2>/dev/null
-  for i in $(seq 30); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-  kill -9 "$PID" 2>/dev/null
-  wait "$PID" 2>/dev/null
+  stop_program "$PID"
   PID=""
   echo "$figures"
 }

@@ -51,11 +51,7 @@ awk '(NR - 1) % 8 == 2 { sub(/^[0-9]+/, "1") } { print }' \
 start_xvfb "$WORK" "$DISPLAYNUM" || { echo "Xvfb did not start on :$DISPLAYNUM" >&2; exit 2; }
 PID=""
 cleanup() {
-  if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then
-    kill "$PID" 2>/dev/null
-    for i in $(seq 30); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$PID" 2>/dev/null
-  fi
+  [ -n "$PID" ] && stop_program "$PID"
   kill "$XVFB" 2>/dev/null
   rm -rf "$WORK"
 }
@@ -88,14 +84,11 @@ measure() {
 
 # One run of the program: prints "hub% hubx% page% pagex% game% gamex%".
 run_once() {
-  local every=$1 options gamewin
+  local every=$1 gamewin
   rm -rf "$WORK/home"; mkdir -p "$WORK/home"
   ( cd "$GAMEDIR" && HOME="$WORK/home" QB_DRAW_EVERY_FRAME="$every" exec "$GAME" "$WORK/blue" ) >"$WORK/out.txt" 2>&1 &
   PID=$!
-  options=$(wait_window "Quillbrook Learning Rizizer - Parent & Teachers Panel" 30) || { echo "no options window" >&2; return 1; }
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$options")"
-  xdotool mousemove $((X + 467)) $((Y + 280)) click 1    # "Start >>"
+  start_from_options 30 || { echo "no options window" >&2; return 1; }
   GAMEWIN=$(wait_window "Quillbrook Rizizer - " 30) || { echo "no game window" >&2; return 1; }
   sleep 6                                                # the hub's buttons fly in and stop
   local hub page game v
@@ -129,10 +122,7 @@ run_once() {
   sleep 1
   shot "game-$every"
   game=$(measure)
-  kill "$PID" 2>/dev/null
-  for i in $(seq 30); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-  kill -9 "$PID" 2>/dev/null
-  wait "$PID" 2>/dev/null
+  stop_program "$PID"
   PID=""
   echo "$hub $page $game"
 }

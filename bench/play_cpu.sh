@@ -54,11 +54,7 @@ if command -v perf >/dev/null && [ -n "$SDL_LIB" ] &&
 fi
 PID=""
 cleanup() {
-  if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then
-    kill "$PID" 2>/dev/null
-    for i in $(seq 30); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$PID" 2>/dev/null
-  fi
+  [ -n "$PID" ] && stop_program "$PID"
   [ -n "$PROBE" ] && perf probe -q -d "$PROBE" >/dev/null 2>&1
   kill "$XVFB" 2>/dev/null
   rm -rf "$WORK"
@@ -70,15 +66,11 @@ click() { xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.2; }
 
 # Program number p playing game n: prints "fps game% x%".
 play_once() {
-  local p=$1 n=$2 program=${PROGRAMS[$1]} options gamewin g0 x0 t0 g1 x1 t1 frames
+  local p=$1 n=$2 program=${PROGRAMS[$1]} gamewin g0 x0 t0 g1 x1 t1 frames
   rm -rf "$WORK/home"; mkdir -p "$WORK/home"
   ( cd "$(dirname "$program")" && HOME="$WORK/home" exec "$program" ) >"$WORK/out.txt" 2>&1 &
   PID=$!
-  options=$(wait_window "Quillbrook Learning Rizizer - Parent & Teachers Panel" 30) || { echo "no options window" >&2; return 1; }
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$options")"
-  # "Start >>" sits in the options window's bottom-right corner, whatever its size.
-  xdotool mousemove $((X + WIDTH - 53)) $((Y + HEIGHT - 20)) click 1
+  start_from_options 30 || { echo "no options window" >&2; return 1; }
   gamewin=$(wait_window "Quillbrook Rizizer - " 30) || { echo "no game window" >&2; return 1; }
   sleep 4                                                # the hub's buttons fly in
   move_to "${BUTTON_X[$n]}" "${BUTTON_Y[$n]}"
@@ -97,10 +89,7 @@ play_once() {
     sleep "$SECONDS_EACH"; frames=""
   fi
   g1=$(ticks "$PID"); x1=$(ticks "$XVFB"); t1=$(date +%s.%N)
-  kill "$PID" 2>/dev/null
-  for i in $(seq 30); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-  kill -9 "$PID" 2>/dev/null
-  wait "$PID" 2>/dev/null
+  stop_program "$PID"
   PID=""
   awk -v g=$(( g1 - g0 )) -v x=$(( x1 - x0 )) -v t0="$t0" -v t1="$t1" -v hz="$TICK" -v f="${frames:-}" \
     'BEGIN { s = t1 - t0; printf "%s %.1f %.1f", (f == "" ? "n/a" : sprintf("%.1f", f / s)), 100 * g / hz / s, 100 * x / hz / s }'

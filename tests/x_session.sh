@@ -56,3 +56,24 @@ move_by() {   # dx dy in steps of 8 pixels (the pointer is captured: relative mo
     dx=$(( dx - sx )); dy=$(( dy - sy ))
   done
 }
+
+# stop_program PID: asks the program to end, ends it after 3 s if it has not, and reaps it.
+stop_program() {
+  local i
+  kill "$1" 2>/dev/null
+  for i in $(seq 30); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+  return 0
+}
+
+# start_from_options SECONDS: waits up to SECONDS for the options window and presses its
+# "Start >>", which sits in the bottom-right corner whatever the window's size; returns 1 when
+# no window comes.
+start_from_options() {
+  local options WINDOW X Y WIDTH HEIGHT SCREEN
+  options=$(wait_window "Quillbrook Learning Rizizer - Parent & Teachers Panel" "$1") || return 1
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$options")"
+  xdotool mousemove $((X + WIDTH - 53)) $((Y + HEIGHT - 20)) click 1
+}
