@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL_opengl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -19,6 +20,8 @@ struct GlCalls {
     void(APIENTRY* BindTexture)(GLenum, GLuint) = nullptr;
     void(APIENTRY* TexParameteri)(GLenum, GLenum, GLint) = nullptr;
     void(APIENTRY* TexImage2D)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*) = nullptr;
+    void(APIENTRY* TexSubImage2D)(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*) = nullptr;
+    const GLubyte*(APIENTRY* GetString)(GLenum) = nullptr;
     void(APIENTRY* PixelStorei)(GLenum, GLint) = nullptr;
     void(APIENTRY* GetTexImage)(GLenum, GLint, GLenum, GLenum, void*) = nullptr;
     GLenum(APIENTRY* GetError)() = nullptr;
@@ -32,6 +35,7 @@ struct GlCalls {
 
 GlCalls Gl;
 SDL_Renderer* CopyRenderer = nullptr;
+bool Llvmpipe = false;   // the renderer is Mesa's llvmpipe
 bool Failed = false;   // the driver refused a copy: every copy is drawn as a picture from then on
 
 template <typename F>
@@ -113,6 +117,7 @@ bool StartPixelCopies(SDL_Renderer* renderer) {
         Load(Gl.Disable, "glDisable") && Load(Gl.GenTextures, "glGenTextures") &&
         Load(Gl.DeleteTextures, "glDeleteTextures") && Load(Gl.BindTexture, "glBindTexture") &&
         Load(Gl.TexParameteri, "glTexParameteri") && Load(Gl.TexImage2D, "glTexImage2D") &&
+        Load(Gl.TexSubImage2D, "glTexSubImage2D") && Load(Gl.GetString, "glGetString") &&
         Load(Gl.PixelStorei, "glPixelStorei") && Load(Gl.GetTexImage, "glGetTexImage") &&
         Load(Gl.GetError, "glGetError") &&
         Load(Gl.GenFramebuffers, "glGenFramebuffers") && Load(Gl.DeleteFramebuffers, "glDeleteFramebuffers") &&
@@ -131,12 +136,24 @@ bool StartPixelCopies(SDL_Renderer* renderer) {
     ForgetErrors();
     CopyRenderer = renderer;
     Failed = false;
+    const GLubyte* name = Gl.GetString(GL_RENDERER);
+    Llvmpipe = name && std::strstr(reinterpret_cast<const char*>(name), "llvmpipe") != nullptr;
     return true;
 }
 
-void StopPixelCopies() { CopyRenderer = nullptr; }
+void StopPixelCopies() {
+    CopyRenderer = nullptr;
+    Llvmpipe = false;
+}
 
 bool PixelCopiesReady() { return CopyRenderer != nullptr && !Failed; }
+
+bool ProcessorBlendMatchesRenderer() {
+    // QB_NO_PROCESSOR_BLEND=1 leaves all blending to the renderer, for comparing the two.
+    const char* off = std::getenv("QB_NO_PROCESSOR_BLEND");
+    if (off && *off && std::strcmp(off, "0") != 0) return false;
+    return PixelCopiesReady() && Llvmpipe;
+}
 
 bool FillCopyPicture(CopyPicture& picture, int width, int height, const unsigned char* bgra) {
     if (!PixelCopiesReady() || width <= 0 || height <= 0) return false;
@@ -145,15 +162,17 @@ bool FillCopyPicture(CopyPicture& picture, int width, int height, const unsigned
         FreeCopyPicture(picture);
         return false;
     }
+    picture.width = width;
+    picture.height = height;
     return true;
 }
 
-bool CopyTextureToPicture(CopyPicture& picture, SDL_Texture* texture, int width, int height) {
+bool ReadTexturePixels(SDL_Texture* texture, int width, int height, std::vector<unsigned char>& bgra) {
     if (!PixelCopiesReady() || !texture || width <= 0 || height <= 0) return false;
     SDL_RenderFlush(CopyRenderer);
     // Read back in blue, green, red, alpha order: the driver converts on the processor, where
     // a blit between the two orders would build a pixel program for it.
-    std::vector<unsigned char> bgra(static_cast<std::size_t>(width) * height * 4);
+    bgra.assign(static_cast<std::size_t>(width) * height * 4, 0);
     // SDL names the texture to OpenGL only by binding it; a texture it keeps as a rectangle
     // (coordinates in texels, not 0..1) is not one read here.
     const bool wasEnabled = Gl.IsEnabled(GL_TEXTURE_2D) == GL_TRUE;
@@ -171,8 +190,46 @@ bool CopyTextureToPicture(CopyPicture& picture, SDL_Texture* texture, int width,
     }
     SDL_GL_UnbindTexture(texture);
     if (wasEnabled) Gl.Enable(GL_TEXTURE_2D);
-    if (!plain || Gl.GetError() != GL_NO_ERROR) return false;
-    return FillCopyPicture(picture, width, height, bgra.data());
+    if (!plain || Gl.GetError() != GL_NO_ERROR) {
+        bgra.clear();
+        return false;
+    }
+    return true;
+}
+
+bool CopyTextureToPicture(CopyPicture& picture, SDL_Texture* texture, int width, int height) {
+    std::vector<unsigned char> bgra;
+    return ReadTexturePixels(texture, width, height, bgra) && FillCopyPicture(picture, width, height, bgra.data());
+}
+
+bool RefillCopyPicture(CopyPicture& picture, int width, int height, const unsigned char* bgra, int left, int top,
+                       int right, int bottom) {
+    if (!picture.Ready() || picture.width != width || picture.height != height)
+        return FillCopyPicture(picture, width, height, bgra);
+    if (!PixelCopiesReady()) return false;
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, width);
+    bottom = std::min(bottom, height);
+    if (right <= left || bottom <= top) return true;
+    SDL_RenderFlush(CopyRenderer);
+    ForgetErrors();
+    const GLint bound = Integer(GL_TEXTURE_BINDING_2D);
+    const GLint alignment = Integer(GL_UNPACK_ALIGNMENT), rowLength = Integer(GL_UNPACK_ROW_LENGTH);
+    Gl.BindTexture(GL_TEXTURE_2D, picture.texture);
+    Gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    Gl.PixelStorei(GL_UNPACK_ROW_LENGTH, width);
+    const unsigned char* first = bgra + (static_cast<std::size_t>(top) * width + left) * 4;
+    Gl.TexSubImage2D(GL_TEXTURE_2D, 0, left, top, right - left, bottom - top, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                     first);
+    Gl.PixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    Gl.PixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+    Gl.BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    if (Gl.GetError() != GL_NO_ERROR) {
+        FreeCopyPicture(picture);
+        return false;
+    }
+    return true;
 }
 
 void FreeCopyPicture(CopyPicture& picture) {

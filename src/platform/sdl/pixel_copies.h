@@ -10,9 +10,12 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <vector>
+
 // A picture kept in the window's own byte order, ready to be copied.
 struct CopyPicture {
     unsigned texture = 0, framebuffer = 0;
+    int width = 0, height = 0;
     bool Ready() const { return framebuffer != 0; }
 };
 
@@ -21,6 +24,9 @@ struct CopyPicture {
 bool StartPixelCopies(SDL_Renderer* renderer);
 void StopPixelCopies();
 bool PixelCopiesReady();
+// Whether the renderer is Mesa's llvmpipe, whose 8-bit blending MixPixels (processor_blend.h)
+// reproduces byte for byte: only there may a frame's opening be blended on the processor.
+bool ProcessorBlendMatchesRenderer();
 
 // Makes `picture` width x height from rows of blue, green, red and alpha bytes (replacing what
 // it held); false, with nothing kept, when the driver refuses.
@@ -28,6 +34,14 @@ bool FillCopyPicture(CopyPicture& picture, int width, int height, const unsigned
 // Makes `picture` a copy of an SDL texture of the renderer, width x height.
 bool CopyTextureToPicture(CopyPicture& picture, SDL_Texture* texture, int width, int height);
 void FreeCopyPicture(CopyPicture& picture);
+// Replaces the pixels left..right-1, top..bottom-1 of `picture`, made width x height before,
+// with those of `bgra`, rows of the whole picture; makes it anew, whole, where it is not ready
+// or another size. False, with nothing kept, when the driver refuses.
+bool RefillCopyPicture(CopyPicture& picture, int width, int height, const unsigned char* bgra, int left, int top,
+                       int right, int bottom);
+// The texels of an SDL texture of the renderer, width x height, as blue, green, red, alpha
+// rows; false where they cannot be read.
+bool ReadTexturePixels(SDL_Texture* texture, int width, int height, std::vector<unsigned char>& bgra);
 
 // Copies the picture's pixels from (fromX, fromY), width x height, to the output at (toX, toY),
 // both counted from the top-left corner; the output is outputHeight pixels high. Drawing

@@ -36,11 +36,14 @@
 #include "platform/common/frame_damage.h"
 #include "platform/common/frame_plan.h"
 #include "platform/common/picture_cells.h"
+#include "platform/common/processor_blend.h"
 #include "platform/common/quad_geometry.h"
 #include "platform/pictures.h"
 #include "platform/sdl/pixel_copies.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/video.h"
+
+SDL_BlendMode Compose(BlendFactor source, BlendFactor dest);
 
 namespace {
 
@@ -61,6 +64,11 @@ struct Quad {
     bool copyRefused = false;   // the driver would not make one: not asked again
     int piecedSince = -1, piecedLast = -1;   // frames (counted by presents) of its run of pieces
     std::uint64_t piecedAt = 0;              // when it was last drawn in pieces (TickCount)
+    // The picture's texels on the processor (blue, green, red, alpha rows), while frames open
+    // with it blended there; let go when they have not for a while.
+    std::vector<unsigned char> texels;
+    bool texelsRefused = false;   // the driver would not give them: not asked again
+    std::uint64_t texelsAt = 0;   // when a frame last opened with it blended on the processor
 };
 
 // One step of a frame's drawing. Every field is four bytes wide and steps are built from a
@@ -457,6 +465,16 @@ void ClipTo(const PixelRect& r) {
     SDL_RenderSetClipRect(Renderer, &clip);
 }
 
+// A frame's opening blended on the processor (BlendOpening), and the picture it is copied from.
+struct BlendedOpening {
+    std::vector<unsigned char> pixels;   // the surface, blue, green, red, alpha rows
+    CopyPicture picture;
+    int framesInARow = 0;                // frames in a row whose opening was worth blending there
+    std::uint64_t usedAt = 0;            // TickCount
+};
+BlendedOpening Opening;
+constexpr int BlendOpeningAfter = 3;
+
 // After this many frames in a row with solid pieces of a picture, the picture is kept for
 // copying them; a copy not used for this many milliseconds is let go (a backdrop that went into
 // the kept layer, a scene left).
@@ -491,12 +509,162 @@ const CopyPicture* PiecesCopy(Quad& q) {
 void LetUnusedCopiesGo() {
     const std::uint64_t now = TickCount();
     bool freed = false;
-    for (Quad& q : Quads)
+    for (Quad& q : Quads) {
         if (q.copy.Ready() && now - q.piecedAt > LetCopyGoAfterMs) {
             FreeCopyPicture(q.copy);
             freed = true;
         }
+        if (!q.texels.empty() && now - q.texelsAt > LetCopyGoAfterMs) {
+            std::vector<unsigned char>().swap(q.texels);
+            freed = true;
+        }
+    }
+    if (!Opening.pixels.empty() && now - Opening.usedAt > LetCopyGoAfterMs) {
+        FreeCopyPicture(Opening.picture);
+        std::vector<unsigned char>().swap(Opening.pixels);
+        freed = true;
+    }
     if (freed) malloc_trim(0);
+}
+
+// How a step's pixels are blended on the processor; false for a blend mode it does not know.
+bool MixOf(const Step& step, bool solid, PixelMix& mix) {
+    switch (static_cast<QuadMeeting>(step.meeting)) {
+        case QuadMeeting::Replace: mix = PixelMix::Replace; return true;
+        case QuadMeeting::Ordinary: mix = PixelMix::Ordinary; break;
+        case QuadMeeting::Multiply: mix = PixelMix::Multiply; break;
+        case QuadMeeting::Glow: mix = PixelMix::Glow; break;
+        default:
+            if (step.blend != static_cast<int>(Compose(BlendFactor::One, BlendFactor::DestColour))) return false;
+            mix = PixelMix::SourcePlusDestSquared;
+    }
+    if (solid) mix = PixelMix::Replace;   // a piece drawn with blending off
+    return true;
+}
+
+// The first parts of a frame blended on the processor and copied into the window, where that
+// pays: a run from the frame's clear of pictures laid one texel to a pixel, blending at least
+// half of the pixels drawn, which the software renderer's general pixel program makes dear (the
+// lake's two layers of water over its bed). Given `areas`, only their pixels are drawn. Only on
+// the renderer whose arithmetic the processor's blending copies, and only after a few such
+// frames in a row, since the pictures' texels must first be read back. How many parts were
+// drawn that way: 0 where none were.
+std::size_t BlendOpening(const std::vector<PlanPart>& parts, const std::vector<PlanSource>& sources,
+                         const std::vector<PlanQuad>& plan, const Output& out, const std::vector<PixelRect>* areas) {
+    const int w = out.viewport.w, h = out.viewport.h;
+    if (!ProcessorBlendMatchesRenderer() || out.scaleX != 1.0f || out.scaleY != 1.0f || w <= 0 || h <= 0 ||
+        plan.empty() || plan[0].meeting != QuadMeeting::Clear || !sources[0].step) {
+        Opening.framesInARow = 0;
+        return 0;
+    }
+    const PixelRect surface{0, 0, w, h};
+    const std::vector<PixelRect> whole{surface};
+    const std::vector<PixelRect>& drawn = areas ? *areas : whole;
+    long long drawnArea = 0;
+    for (const PixelRect& area : drawn) drawnArea += area.Area();
+    const Step* clear = nullptr;
+    std::vector<PixelRun> runs;
+    std::vector<Quad*> pictures;
+    long long blended = 0;
+    std::size_t count = 0;
+    for (; count < parts.size(); ++count) {
+        const PlanPart& part = parts[count];
+        const PlanSource& source = sources[static_cast<std::size_t>(part.quad)];
+        if (!source.step) break;   // the kept layer
+        if (IsClear(source)) {
+            if (count != 0) break;
+            clear = source.step;
+            continue;
+        }
+        const PlanQuad& planned = plan[static_cast<std::size_t>(part.quad)];
+        PixelRect pixels;
+        int texelLeft = 0, texelTop = 0;
+        PixelRun run;
+        if (!source.quad || !ExactPlacement(planned, pixels, texelLeft, texelTop) ||
+            !MixOf(*source.step, part.solid, run.mix))
+            break;
+        PixelRect r;
+        if (part.kind == PlanPart::Piece) {
+            r = Intersect(part.rect, surface);
+            texelLeft = part.texelLeft + r.left - part.rect.left;
+            texelTop = part.texelTop + r.top - part.rect.top;
+        } else {
+            r = Intersect(pixels, surface);
+            if (part.kind == PlanPart::Clipped) r = Intersect(r, part.rect);
+            texelLeft += r.left - pixels.left;
+            texelTop += r.top - pixels.top;
+        }
+        if (r.Empty()) continue;
+        const Quad& q = *source.quad;
+        if (texelLeft < 0 || texelTop < 0 || texelLeft + (r.right - r.left) > q.textureWidth ||
+            texelTop + (r.bottom - r.top) > q.textureHeight)
+            break;
+        SDL_Color colour;
+        std::memcpy(&colour, &source.step->colour, sizeof colour);
+        run.tint = {colour.r, colour.g, colour.b, colour.a};
+        run.texelsWide = q.textureWidth;
+        // One run for each area it meets, its texels moved along with its corner.
+        for (const PixelRect& area : drawn) {
+            const PixelRect in = Intersect(r, area);
+            if (in.Empty()) continue;
+            PixelRun piece = run;
+            piece.left = in.left;
+            piece.top = in.top;
+            piece.right = in.right;
+            piece.bottom = in.bottom;
+            piece.texelLeft = texelLeft + in.left - r.left;
+            piece.texelTop = texelTop + in.top - r.top;
+            runs.push_back(piece);
+            pictures.push_back(source.quad);
+            if (run.mix != PixelMix::Replace) blended += in.Area();
+        }
+    }
+    // Small openings cost the renderer little: they are left to it.
+    const bool worth = blended * 2 >= drawnArea && blended * 8 >= static_cast<long long>(w) * h;
+    Opening.framesInARow = worth ? Opening.framesInARow + 1 : 0;
+    if (!worth || Opening.framesInARow < BlendOpeningAfter) return 0;
+
+    const std::uint64_t now = TickCount();
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        Quad& q = *pictures[i];
+        if (q.texels.empty() &&
+            (q.texelsRefused || !ReadTexturePixels(q.texture, q.textureWidth, q.textureHeight, q.texels))) {
+            q.texelsRefused = true;
+            Opening.framesInARow = 0;
+            return 0;
+        }
+        q.texelsAt = now;
+        runs[i].texels = q.texels.data();
+    }
+    Opening.pixels.resize(static_cast<std::size_t>(w) * h * 4);
+    if (clear) {
+        SDL_Color colour;
+        std::memcpy(&colour, &clear->colour, sizeof colour);
+        const std::uint8_t bgra[4] = {colour.b, colour.g, colour.r, colour.a};
+        for (const PixelRect& area : drawn)
+            for (int y = area.top; y < area.bottom; ++y) {
+                unsigned char* row = &Opening.pixels[(static_cast<std::size_t>(y) * w + area.left) * 4];
+                for (int x = area.left; x < area.right; ++x, row += 4) std::memcpy(row, bgra, 4);
+            }
+        if (!areas && !out.fillsOutput) Clear(*clear);   // the letterbox bars
+    }
+    // Pixels that no run reaches are covered later in the frame: the planner leaves the clear
+    // out only where the frame's solid pictures cover them.
+    for (const PixelRun& run : runs) MixRun(Opening.pixels.data(), w, run);
+    bool copied = true;
+    for (const PixelRect& area : drawn)
+        copied = copied &&
+                 RefillCopyPicture(Opening.picture, w, h, Opening.pixels.data(), area.left, area.top, area.right,
+                                   area.bottom) &&
+                 CopyToOutput(Opening.picture, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                              out.viewport.x + area.left, out.viewport.y + area.top, out.outputH);
+    if (!copied) {
+        // Whatever was copied is drawn again by the renderer over it.
+        Opening.framesInARow = 0;
+        return 0;
+    }
+    Opening.usedAt = now;
+    return count;
 }
 
 // One part of the plan, all of it, or only its pixels inside `area` (the rest of the surface
@@ -647,7 +815,8 @@ void DrawPlanned(std::size_t from, std::size_t to, const Placement& where, const
         // The areas never meet, so each part can go to every area before the next part: a
         // copy then follows a copy, and the driver need not finish the drawing before each.
         bool mayCopy = true;
-        for (const PlanPart& part : parts) {
+        for (std::size_t i = BlendOpening(parts, sources, plan, out, areas); i < parts.size(); ++i) {
+            const PlanPart& part = parts[i];
             const PlanSource& source = sources[static_cast<std::size_t>(part.quad)];
             bool copied = true;
             for (const PixelRect& area : *areas)
@@ -657,7 +826,9 @@ void DrawPlanned(std::size_t from, std::size_t to, const Placement& where, const
         return;
     }
     bool kept = !keep, mayCopy = true;
-    for (const PlanPart& part : parts) {
+    const std::size_t blendedParts = keep ? 0 : BlendOpening(parts, sources, plan, out, nullptr);
+    for (std::size_t i = blendedParts; i < parts.size(); ++i) {
+        const PlanPart& part = parts[i];
         if (!kept && part.quad >= barrier) {
             KeepLayer(written, where, out);
             kept = true;
@@ -899,6 +1070,8 @@ void CloseVideo() {
     FreeCopyPicture(Layer.copy);
     if (Layer.picture.texture) SDL_DestroyTexture(Layer.picture.texture);
     Layer = KeptLayer{};
+    FreeCopyPicture(Opening.picture);
+    Opening = BlendedOpening{};
     StopPixelCopies();
     LastLayerSteps.clear();
     LayerStillFor = 0;

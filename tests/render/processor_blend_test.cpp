@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The processor's blending gives the renderer's bytes: a picture drawn whole by the real
+// renderer over another, one texel to a pixel, against the same two pictures blended by
+// MixPixels, for every pair of source and destination bytes, in every blend mode the game uses,
+// at several alphas and tints.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/common/processor_blend.h"
+#include "platform/pictures.h"
+#include "platform/sdl/pixel_copies.h"
+#include "platform/sdl/sdl_video.h"
+#include "platform/video.h"
+#include "render/blend.h"
+
+namespace {
+
+constexpr int Side = 256;
+
+// Rows of blue, green, red, alpha bytes; `texel(x, y)` gives them.
+template <typename F>
+std::vector<std::uint8_t> Pixels(F texel) {
+    std::vector<std::uint8_t> bgra(static_cast<std::size_t>(Side) * Side * 4);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) texel(x, y, &bgra[(static_cast<std::size_t>(y) * Side + x) * 4]);
+    return bgra;
+}
+
+int QuadOf(const std::vector<std::uint8_t>& bgra) {
+    Image picture;
+    picture.width = picture.height = Side;
+    picture.rgba = bgra;
+    for (std::size_t i = 0; i < picture.rgba.size(); i += 4) std::swap(picture.rgba[i], picture.rgba[i + 2]);
+    return CreateQuad(picture);
+}
+
+class ProcessorBlend : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        ASSERT_TRUE(InitSprites());
+        ASSERT_TRUE(InitQuadDrawing());
+        ASSERT_TRUE(OpenGameWindow("processor blend test", Side, Side));
+        ASSERT_TRUE(OpenDrawingSurface(true, Side, Side, "processor blend test"));
+        DrawPlainly(true);   // the renderer's own blending, every quad whole
+    }
+    static void TearDownTestSuite() {
+        DrawPlainly(false);
+        CloseVideo();
+    }
+};
+
+TEST_F(ProcessorBlend, EveryPairOfBytesBlendsAsTheRendererBlendsIt) {
+    if (!ProcessorBlendMatchesRenderer())
+        GTEST_SKIP() << "the renderer is not the software renderer whose arithmetic is copied";
+    // Under: blue runs along x and green along y, so every (source, destination) pair meets in
+    // those two channels; red and the source's alpha are spread over the square.
+    const std::vector<std::uint8_t> under = Pixels([](int x, int y, std::uint8_t* p) {
+        p[0] = static_cast<std::uint8_t>(x);
+        p[1] = static_cast<std::uint8_t>(y);
+        p[2] = static_cast<std::uint8_t>(x ^ y);
+        p[3] = 255;
+    });
+    const std::vector<std::uint8_t> over = Pixels([](int x, int y, std::uint8_t* p) {
+        p[0] = static_cast<std::uint8_t>(y);
+        p[1] = static_cast<std::uint8_t>(x);
+        p[2] = static_cast<std::uint8_t>(x * 37 + y * 101);
+        p[3] = static_cast<std::uint8_t>(x * 13 + y * 7 + (x * y >> 5));
+    });
+    const int underQuad = QuadOf(under), overQuad = QuadOf(over);
+    ASSERT_NE(underQuad, 0);
+    ASSERT_NE(overQuad, 0);
+
+    struct Case {
+        const char* name;
+        int mode;   // SetBlend's number
+        PixelMix mix;
+        unsigned tint;   // 0xRRGGBB
+        int alpha;
+    };
+    const Case cases[] = {
+        {"ordinary", 0, PixelMix::Ordinary, 0xFFFFFF, 255},
+        {"ordinary, faded", 0, PixelMix::Ordinary, 0xFFFFFF, 100},
+        {"ordinary, tinted and faded", 0, PixelMix::Ordinary, 0x40C0FF, 37},
+        {"multiply", 1, PixelMix::Multiply, 0xFFFFFF, 255},
+        {"multiply, tinted", 1, PixelMix::Multiply, 0x80FF20, 200},
+        {"source plus destination squared", 2, PixelMix::SourcePlusDestSquared, 0xFFFFFF, 128},
+        {"source plus destination squared, tinted", 2, PixelMix::SourcePlusDestSquared, 0xC08040, 255},
+        {"glow", 3, PixelMix::Glow, 0xFFFFFF, 255},
+        {"glow, faded", 3, PixelMix::Glow, 0xFFFFFF, 61},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(BeginQuads());
+        CurrentBlend = -1;
+        SetBlend(0);
+        ClearFrame(0);
+        DrawQuad(underQuad, 0, 0, 255);
+        SetBlend(c.mode);
+        const QuadCorner corners[4] = {{0, 0}, {Side, 0}, {0, Side}, {Side, Side}};
+        DrawQuadRegion(overQuad, corners, 0, 0, 1, 1, c.tint, c.alpha);
+        SetBlend(0);
+        EndQuads();
+        std::vector<unsigned char> rgba;
+        int w = 0, h = 0;
+        ASSERT_TRUE(ReadFramePixels(rgba, w, h));
+        ASSERT_EQ(w, Side);
+        ASSERT_EQ(h, Side);
+
+        std::vector<std::uint8_t> expected = under;
+        const PixelTint tint{static_cast<std::uint8_t>(c.tint >> 16), static_cast<std::uint8_t>(c.tint >> 8),
+                             static_cast<std::uint8_t>(c.tint), static_cast<std::uint8_t>(c.alpha)};
+        // Each row in two runs, 3 pixels and 253, so that pixels blended one by one and four
+        // at a time are both checked.
+        for (int y = 0; y < Side; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * Side * 4;
+            MixPixels(c.mix, &expected[row], &over[row], 3, tint);
+            MixPixels(c.mix, &expected[row + 12], &over[row + 12], Side - 3, tint);
+        }
+        int differing = 0;
+        std::string first;
+        for (int i = 0; i < Side * Side; ++i) {
+            const std::uint8_t* e = &expected[static_cast<std::size_t>(i) * 4];
+            const unsigned char* g = &rgba[static_cast<std::size_t>(i) * 4];
+            if (g[0] == e[2] && g[1] == e[1] && g[2] == e[0] && g[3] == e[3]) continue;
+            if (differing++ == 0) {
+                const std::uint8_t* s = &over[static_cast<std::size_t>(i) * 4];
+                const std::uint8_t* u = &under[static_cast<std::size_t>(i) * 4];
+                first = "at (" + std::to_string(i % Side) + ", " + std::to_string(i / Side) + "): source bgra " +
+                        std::to_string(s[0]) + " " + std::to_string(s[1]) + " " + std::to_string(s[2]) + " " +
+                        std::to_string(s[3]) + " over " + std::to_string(u[0]) + " " + std::to_string(u[1]) + " " +
+                        std::to_string(u[2]) + ": renderer " + std::to_string(g[2]) + " " + std::to_string(g[1]) +
+                        " " + std::to_string(g[0]) + " " + std::to_string(g[3]) + ", processor " +
+                        std::to_string(e[0]) + " " + std::to_string(e[1]) + " " + std::to_string(e[2]) + " " +
+                        std::to_string(e[3]);
+            }
+        }
+        EXPECT_EQ(differing, 0) << "first " << first;
+    }
+}
+
+}  // namespace
