@@ -465,15 +465,15 @@ void ClipTo(const PixelRect& r) {
     SDL_RenderSetClipRect(Renderer, &clip);
 }
 
-// A frame's opening blended on the processor (BlendOpening), and the picture it is copied from.
-struct BlendedOpening {
+// The part of a frame blended on the processor (BlendOnProcessor), and the picture it is copied from.
+struct ProcessorBlending {
     std::vector<unsigned char> pixels;   // the surface, blue, green, red, alpha rows
     CopyPicture picture;
     int framesInARow = 0;                // frames in a row whose opening was worth blending there
     std::uint64_t usedAt = 0;            // TickCount
 };
-BlendedOpening Opening;
-constexpr int BlendOpeningAfter = 3;
+ProcessorBlending Blended;
+constexpr int BlendOnProcessorAfter = 3;
 
 // After this many frames in a row with solid pieces of a picture, the picture is kept for
 // copying them; a copy not used for this many milliseconds is let go (a backdrop that went into
@@ -519,9 +519,9 @@ void LetUnusedCopiesGo() {
             freed = true;
         }
     }
-    if (!Opening.pixels.empty() && now - Opening.usedAt > LetCopyGoAfterMs) {
-        FreeCopyPicture(Opening.picture);
-        std::vector<unsigned char>().swap(Opening.pixels);
+    if (!Blended.pixels.empty() && now - Blended.usedAt > LetCopyGoAfterMs) {
+        FreeCopyPicture(Blended.picture);
+        std::vector<unsigned char>().swap(Blended.pixels);
         freed = true;
     }
     if (freed) malloc_trim(0);
@@ -542,20 +542,24 @@ bool MixOf(const Step& step, bool solid, PixelMix& mix) {
     return true;
 }
 
-// The first parts of a frame blended on the processor and copied into the window, where that
-// pays: a run from the frame's clear of pictures laid one texel to a pixel, blending at least
-// half of the pixels drawn, which the software renderer's general pixel program makes dear (the
-// lake's two layers of water over its bed). Given `areas`, only their pixels are drawn. Only on
+// Which parts of a frame are blended on the processor and copied into the window before the
+// renderer draws the rest, where that pays: from the frame's clear on, every picture laid one
+// texel to a pixel that no part left to the renderer before it reaches (so drawing it first
+// changes nothing), as long as they blend at least half of the pixels drawn, which the
+// software renderer's general pixel program makes dear (the lake's two layers of water over
+// its bed, the question panel over it). Given `areas`, only their pixels are drawn. Only on
 // the renderer whose arithmetic the processor's blending copies, and only after a few such
-// frames in a row, since the pictures' texels must first be read back. How many parts were
-// drawn that way: 0 where none were.
-std::size_t BlendOpening(const std::vector<PlanPart>& parts, const std::vector<PlanSource>& sources,
-                         const std::vector<PlanQuad>& plan, const Output& out, const std::vector<PixelRect>* areas) {
+// frames in a row, since the pictures' texels must first be read back. `handled` marks the
+// parts drawn that way; false, with `handled` empty, where none were.
+bool BlendOnProcessor(const std::vector<PlanPart>& parts, const std::vector<PlanSource>& sources,
+                      const std::vector<PlanQuad>& plan, const Output& out, const std::vector<PixelRect>* areas,
+                      std::vector<char>& handled) {
+    handled.clear();
     const int w = out.viewport.w, h = out.viewport.h;
     if (!ProcessorBlendMatchesRenderer() || out.scaleX != 1.0f || out.scaleY != 1.0f || w <= 0 || h <= 0 ||
         plan.empty() || plan[0].meeting != QuadMeeting::Clear || !sources[0].step) {
-        Opening.framesInARow = 0;
-        return 0;
+        Blended.framesInARow = 0;
+        return false;
     }
     const PixelRect surface{0, 0, w, h};
     const std::vector<PixelRect> whole{surface};
@@ -565,26 +569,37 @@ std::size_t BlendOpening(const std::vector<PlanPart>& parts, const std::vector<P
     const Step* clear = nullptr;
     std::vector<PixelRun> runs;
     std::vector<Quad*> pictures;
+    std::vector<char> mine(parts.size(), 0);
+    std::vector<PixelRect> leftToRenderer;   // where the parts the renderer draws reach
+    const auto meetsLeft = [&leftToRenderer](const PixelRect& r) {
+        for (const PixelRect& l : leftToRenderer)
+            if (!Intersect(r, l).Empty()) return true;
+        return false;
+    };
     long long blended = 0;
-    std::size_t count = 0;
-    for (; count < parts.size(); ++count) {
-        const PlanPart& part = parts[count];
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const PlanPart& part = parts[i];
         const PlanSource& source = sources[static_cast<std::size_t>(part.quad)];
-        if (!source.step) break;   // the kept layer
         if (IsClear(source)) {
-            if (count != 0) break;
-            clear = source.step;
+            if (i == 0) {
+                clear = source.step;
+                mine[i] = 1;
+            } else {
+                leftToRenderer.push_back(surface);
+            }
             continue;
         }
         const PlanQuad& planned = plan[static_cast<std::size_t>(part.quad)];
         PixelRect pixels;
         int texelLeft = 0, texelTop = 0;
         PixelRun run;
-        if (!source.quad || !ExactPlacement(planned, pixels, texelLeft, texelTop) ||
-            !MixOf(*source.step, part.solid, run.mix))
-            break;
+        bool mixable = source.step && source.quad && ExactPlacement(planned, pixels, texelLeft, texelTop) &&
+                       MixOf(*source.step, part.solid, run.mix);
         PixelRect r;
-        if (part.kind == PlanPart::Piece) {
+        if (!mixable) {
+            r = source.step ? QuadReach(planned.x, planned.y, w, h) : surface;
+            if (part.kind != PlanPart::Whole) r = Intersect(r, part.rect);
+        } else if (part.kind == PlanPart::Piece) {
             r = Intersect(part.rect, surface);
             texelLeft = part.texelLeft + r.left - part.rect.left;
             texelTop = part.texelTop + r.top - part.rect.top;
@@ -594,15 +609,24 @@ std::size_t BlendOpening(const std::vector<PlanPart>& parts, const std::vector<P
             texelLeft += r.left - pixels.left;
             texelTop += r.top - pixels.top;
         }
-        if (r.Empty()) continue;
-        const Quad& q = *source.quad;
-        if (texelLeft < 0 || texelTop < 0 || texelLeft + (r.right - r.left) > q.textureWidth ||
-            texelTop + (r.bottom - r.top) > q.textureHeight)
-            break;
+        if (r.Empty()) {
+            mine[i] = mixable;
+            continue;
+        }
+        if (mixable) {
+            const Quad& q = *source.quad;
+            mixable = texelLeft >= 0 && texelTop >= 0 && texelLeft + (r.right - r.left) <= q.textureWidth &&
+                      texelTop + (r.bottom - r.top) <= q.textureHeight && !meetsLeft(r);
+        }
+        if (!mixable) {
+            leftToRenderer.push_back(r);
+            continue;
+        }
+        mine[i] = 1;
         SDL_Color colour;
         std::memcpy(&colour, &source.step->colour, sizeof colour);
         run.tint = {colour.r, colour.g, colour.b, colour.a};
-        run.texelsWide = q.textureWidth;
+        run.texelsWide = source.quad->textureWidth;
         // One run for each area it meets, its texels moved along with its corner.
         for (const PixelRect& area : drawn) {
             const PixelRect in = Intersect(r, area);
@@ -621,8 +645,8 @@ std::size_t BlendOpening(const std::vector<PlanPart>& parts, const std::vector<P
     }
     // Small openings cost the renderer little: they are left to it.
     const bool worth = blended * 2 >= drawnArea && blended * 8 >= static_cast<long long>(w) * h;
-    Opening.framesInARow = worth ? Opening.framesInARow + 1 : 0;
-    if (!worth || Opening.framesInARow < BlendOpeningAfter) return 0;
+    Blended.framesInARow = worth ? Blended.framesInARow + 1 : 0;
+    if (!worth || Blended.framesInARow < BlendOnProcessorAfter) return false;
 
     const std::uint64_t now = TickCount();
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -630,41 +654,42 @@ std::size_t BlendOpening(const std::vector<PlanPart>& parts, const std::vector<P
         if (q.texels.empty() &&
             (q.texelsRefused || !ReadTexturePixels(q.texture, q.textureWidth, q.textureHeight, q.texels))) {
             q.texelsRefused = true;
-            Opening.framesInARow = 0;
-            return 0;
+            Blended.framesInARow = 0;
+            return false;
         }
         q.texelsAt = now;
         runs[i].texels = q.texels.data();
     }
-    Opening.pixels.resize(static_cast<std::size_t>(w) * h * 4);
+    Blended.pixels.resize(static_cast<std::size_t>(w) * h * 4);
     if (clear) {
         SDL_Color colour;
         std::memcpy(&colour, &clear->colour, sizeof colour);
         const std::uint8_t bgra[4] = {colour.b, colour.g, colour.r, colour.a};
         for (const PixelRect& area : drawn)
             for (int y = area.top; y < area.bottom; ++y) {
-                unsigned char* row = &Opening.pixels[(static_cast<std::size_t>(y) * w + area.left) * 4];
+                unsigned char* row = &Blended.pixels[(static_cast<std::size_t>(y) * w + area.left) * 4];
                 for (int x = area.left; x < area.right; ++x, row += 4) std::memcpy(row, bgra, 4);
             }
         if (!areas && !out.fillsOutput) Clear(*clear);   // the letterbox bars
     }
-    // Pixels that no run reaches are covered later in the frame: the planner leaves the clear
-    // out only where the frame's solid pictures cover them.
-    for (const PixelRun& run : runs) MixRun(Opening.pixels.data(), w, run);
+    // Pixels that no run reaches are drawn by the renderer: the planner leaves the clear out
+    // only where the frame's solid pictures cover them.
+    for (const PixelRun& run : runs) MixRun(Blended.pixels.data(), w, run);
     bool copied = true;
     for (const PixelRect& area : drawn)
         copied = copied &&
-                 RefillCopyPicture(Opening.picture, w, h, Opening.pixels.data(), area.left, area.top, area.right,
+                 RefillCopyPicture(Blended.picture, w, h, Blended.pixels.data(), area.left, area.top, area.right,
                                    area.bottom) &&
-                 CopyToOutput(Opening.picture, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                 CopyToOutput(Blended.picture, area.left, area.top, area.right - area.left, area.bottom - area.top,
                               out.viewport.x + area.left, out.viewport.y + area.top, out.outputH);
     if (!copied) {
         // Whatever was copied is drawn again by the renderer over it.
-        Opening.framesInARow = 0;
-        return 0;
+        Blended.framesInARow = 0;
+        return false;
     }
-    Opening.usedAt = now;
-    return count;
+    Blended.usedAt = now;
+    handled = std::move(mine);
+    return true;
 }
 
 // One part of the plan, all of it, or only its pixels inside `area` (the rest of the surface
@@ -815,7 +840,10 @@ void DrawPlanned(std::size_t from, std::size_t to, const Placement& where, const
         // The areas never meet, so each part can go to every area before the next part: a
         // copy then follows a copy, and the driver need not finish the drawing before each.
         bool mayCopy = true;
-        for (std::size_t i = BlendOpening(parts, sources, plan, out, areas); i < parts.size(); ++i) {
+        std::vector<char> handled;
+        BlendOnProcessor(parts, sources, plan, out, areas, handled);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (!handled.empty() && handled[i]) continue;
             const PlanPart& part = parts[i];
             const PlanSource& source = sources[static_cast<std::size_t>(part.quad)];
             bool copied = true;
@@ -826,8 +854,10 @@ void DrawPlanned(std::size_t from, std::size_t to, const Placement& where, const
         return;
     }
     bool kept = !keep, mayCopy = true;
-    const std::size_t blendedParts = keep ? 0 : BlendOpening(parts, sources, plan, out, nullptr);
-    for (std::size_t i = blendedParts; i < parts.size(); ++i) {
+    std::vector<char> handled;
+    if (!keep) BlendOnProcessor(parts, sources, plan, out, nullptr, handled);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!handled.empty() && handled[i]) continue;
         const PlanPart& part = parts[i];
         if (!kept && part.quad >= barrier) {
             KeepLayer(written, where, out);
@@ -1070,8 +1100,8 @@ void CloseVideo() {
     FreeCopyPicture(Layer.copy);
     if (Layer.picture.texture) SDL_DestroyTexture(Layer.picture.texture);
     Layer = KeptLayer{};
-    FreeCopyPicture(Opening.picture);
-    Opening = BlendedOpening{};
+    FreeCopyPicture(Blended.picture);
+    Blended = ProcessorBlending{};
     StopPixelCopies();
     LastLayerSteps.clear();
     LayerStillFor = 0;
