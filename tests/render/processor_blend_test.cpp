@@ -142,4 +142,12 @@ TEST_F(ProcessorBlend, EveryPairOfBytesBlendsAsTheRendererBlendsIt) {
     }
 }
 
+// The probe the drawing asks before it blends on the processor agrees on this renderer, or the
+// lake would silently be left to the renderer.
+TEST_F(ProcessorBlend, TheDrawingsProbeFindsTheSameBytes) {
+    if (!ProcessorBlendMatchesRenderer())
+        GTEST_SKIP() << "the renderer is not the software renderer whose arithmetic is copied";
+    EXPECT_TRUE(ProcessorBlendSeenToMatchRenderer());
+}
+
 }  // namespace

@@ -118,8 +118,6 @@ void MixUntinted(PixelMix mix, std::uint8_t* dest, const std::uint8_t* source, i
 
 }  // namespace
 
-std::uint8_t TintedByte(std::uint8_t texel, std::uint8_t tint) { return Tinted()[tint * 256u + texel]; }
-
 void MixPixels(PixelMix mix, std::uint8_t* dest, const std::uint8_t* source, int count, PixelTint tint) {
     if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) {
         MixUntinted(mix, dest, source, count);

@@ -2,9 +2,9 @@
 // A picture's pixels blended into the surface on the processor, with the very arithmetic of
 // Mesa's software renderer (llvmpipe) on an 8-bit surface: the picture's texel times the quad's
 // tint in single floats, rounded to a byte; then every product of two bytes rounded as the
-// renderer rounds it, and the sum saturated. A run of pictures laid one texel to a pixel is then
-// composed here for a fraction of what the renderer's general pixel program costs, and gives the
-// bytes it would give. Pixels are rows of blue, green, red and alpha bytes, the window's order.
+// renderer rounds it, and the sum saturated. Pictures laid one texel to a pixel are composed
+// here for a fraction of what the renderer's general pixel program costs, and give the bytes it
+// would give. Pixels are rows of blue, green, red and alpha bytes, the window's order.
 #pragma once
 #include <cstdint>
 
@@ -32,10 +32,6 @@ inline unsigned MulNorm8(unsigned a, unsigned b) {
     const unsigned ab = a * b;
     return (ab + (ab >> 8) + 128) >> 8;
 }
-
-// A texel's byte times a tint's byte as the pixel program computes it: both made fractions in
-// single floats, multiplied, and rounded back to a byte.
-std::uint8_t TintedByte(std::uint8_t texel, std::uint8_t tint);
 
 // A picture blended into the surface one texel to a pixel: its texels from (texelLeft,
 // texelTop) onto the surface's pixels left..right-1, top..bottom-1. Both are rows of blue,

@@ -25,7 +25,7 @@ bool StartPixelCopies(SDL_Renderer* renderer);
 void StopPixelCopies();
 bool PixelCopiesReady();
 // Whether the renderer is Mesa's llvmpipe, whose 8-bit blending MixPixels (processor_blend.h)
-// reproduces byte for byte: only there may a frame's opening be blended on the processor.
+// reproduces byte for byte: only there may pictures be blended on the processor.
 bool ProcessorBlendMatchesRenderer();
 
 // Makes `picture` width x height from rows of blue, green, red and alpha bytes (replacing what

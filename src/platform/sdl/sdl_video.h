@@ -26,6 +26,9 @@ bool ReadShownPixels(std::vector<unsigned char>& rgba, int& width, int& height);
 // the same pixels as the planned drawing for more work. Tests and benchmarks compare the two
 // (QB_PLAIN_DRAWING=1 also asks for it when the surface opens).
 void DrawPlainly(bool plain);
+// Whether pictures may be blended on the processor: the renderer is the one whose arithmetic
+// the processor copies (pixel_copies.h), and a probe drawn on it gave the processor's bytes.
+bool ProcessorBlendSeenToMatchRenderer();
 // Tests: every frame presented is drawn both ways and the two pictures of the whole output
 // (rows of pixels as blue, green, red and alpha bytes, letterbox bars included) are handed to
 // `check`; nullptr stops it.

@@ -16,7 +16,10 @@
 // drawing every quad whole gives; DrawPlainly (or QB_PLAIN_DRAWING=1) draws that way, so tests
 // and benchmarks can compare the two. Where OpenGL can blit (pixel_copies.h), the kept layer and
 // the solid pieces of a backdrop drawn in pieces frame after frame are copied into the window
-// rather than drawn: the same pixels, for a memory copy on a software renderer.
+// rather than drawn: the same pixels, for a memory copy on a software renderer. On Mesa's
+// llvmpipe, where most of a frame's pixels would be blended from pictures laid one texel to a
+// pixel (game 4's lake and the question panel over it), those pictures are blended on the
+// processor with llvmpipe's own 8-bit arithmetic (processor_blend.h) and copied in at once.
 //
 // Where the back buffer keeps the frame last presented (a surface that presenting never swaps,
 // or a driver seen to keep it: BackBufferWatch), a frame is drawn only in the squares where it
@@ -40,6 +43,7 @@
 #include "platform/common/quad_geometry.h"
 #include "platform/pictures.h"
 #include "platform/sdl/pixel_copies.h"
+#include "platform/sdl/processor_probe.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/video.h"
 
@@ -548,9 +552,10 @@ bool MixOf(const Step& step, bool solid, PixelMix& mix) {
 // changes nothing), as long as they blend at least half of the pixels drawn, which the
 // software renderer's general pixel program makes dear (the lake's two layers of water over
 // its bed, the question panel over it). Given `areas`, only their pixels are drawn. Only on
-// the renderer whose arithmetic the processor's blending copies, and only after a few such
-// frames in a row, since the pictures' texels must first be read back. `handled` marks the
-// parts drawn that way; false, with `handled` empty, where none were.
+// the renderer whose arithmetic the processor's blending copies, once it has been seen to give
+// that renderer's bytes, and only after a few such frames in a row, since the pictures' texels
+// must first be read back. `handled` marks the parts drawn that way; false, with `handled`
+// empty, where none were.
 bool BlendOnProcessor(const std::vector<PlanPart>& parts, const std::vector<PlanSource>& sources,
                       const std::vector<PlanQuad>& plan, const Output& out, const std::vector<PixelRect>* areas,
                       std::vector<char>& handled) {
@@ -647,6 +652,7 @@ bool BlendOnProcessor(const std::vector<PlanPart>& parts, const std::vector<Plan
     const bool worth = blended * 2 >= drawnArea && blended * 8 >= static_cast<long long>(w) * h;
     Blended.framesInARow = worth ? Blended.framesInARow + 1 : 0;
     if (!worth || Blended.framesInARow < BlendOnProcessorAfter) return false;
+    if (!ProcessorBlendSeenToMatchRenderer()) return false;
 
     const std::uint64_t now = TickCount();
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -1102,6 +1108,7 @@ void CloseVideo() {
     Layer = KeptLayer{};
     FreeCopyPicture(Blended.picture);
     Blended = ProcessorBlending{};
+    ForgetProcessorProbe();
     StopPixelCopies();
     LastLayerSteps.clear();
     LayerStillFor = 0;
@@ -1212,6 +1219,15 @@ void DrawQuadRegion(int quad, const QuadCorner points[4], float u0, float v0, fl
 SDL_BlendMode Compose(BlendFactor source, BlendFactor dest) {
     return SDL_ComposeCustomBlendMode(ToSdl(source), ToSdl(dest), SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+bool ProcessorBlendSeenToMatchRenderer() {
+    if (!ProcessorBlendMatchesRenderer()) return false;
+    const ProbeModes modes{Compose(BlendFactor::SourceAlpha, BlendFactor::OneMinusSourceAlpha),
+                           Compose(BlendFactor::Zero, BlendFactor::SourceColour),
+                           Compose(BlendFactor::SourceAlpha, BlendFactor::DestAlpha),
+                           Compose(BlendFactor::One, BlendFactor::DestColour)};
+    return ProcessorBlendSeenToMatch(Renderer, modes);
 }
 
 void SetBlendFactors(BlendFactor source, BlendFactor dest) {
