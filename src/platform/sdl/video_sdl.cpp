@@ -68,11 +68,11 @@ struct Quad {
     bool copyRefused = false;   // the driver would not make one: not asked again
     int piecedSince = -1, piecedLast = -1;   // frames (counted by presents) of its run of pieces
     std::uint64_t piecedAt = 0;              // when it was last drawn in pieces (TickCount)
-    // The picture's texels on the processor (blue, green, red, alpha rows), while frames open
-    // with it blended there; let go when they have not for a while.
+    // The picture's texels on the processor (blue, green, red, alpha rows), while frames have
+    // it blended there; let go when they have not for a while.
     std::vector<unsigned char> texels;
     bool texelsRefused = false;   // the driver would not give them: not asked again
-    std::uint64_t texelsAt = 0;   // when a frame last opened with it blended on the processor
+    std::uint64_t texelsAt = 0;   // when a frame last had it blended on the processor
 };
 
 // One step of a frame's drawing. Every field is four bytes wide and steps are built from a
@@ -473,7 +473,7 @@ void ClipTo(const PixelRect& r) {
 struct ProcessorBlending {
     std::vector<unsigned char> pixels;   // the surface, blue, green, red, alpha rows
     CopyPicture picture;
-    int framesInARow = 0;                // frames in a row whose opening was worth blending there
+    int framesInARow = 0;                // frames in a row worth blending there
     std::uint64_t usedAt = 0;            // TickCount
 };
 ProcessorBlending Blended;
