@@ -31,22 +31,12 @@ while [ $# -gt 0 ]; do
     *) PROGRAMS+=("$(readlink -f "$1")"); shift ;;
   esac
 done
-[ ${#PROGRAMS[@]} -gt 0 ] || { echo "name at least one program" >&2; exit 2; }
-for p in "${PROGRAMS[@]}"; do [ -x "$p" ] || { echo "no program at $p" >&2; exit 2; }; done
-for tool in Xvfb xdotool xwininfo xdpyinfo; do
-  command -v "$tool" >/dev/null || { echo "$tool is needed" >&2; exit 2; }
-done
+. "$(dirname "$0")/../tests/x_session.sh"
+need_programs "${PROGRAMS[@]}"
+need_tools Xvfb xdotool xwininfo xdpyinfo
 WORK=$(mktemp -d)
 
-. "$(dirname "$0")/../tests/x_session.sh"
-start_xvfb "$WORK" "$DISPLAYNUM" || { echo "Xvfb did not start on :$DISPLAYNUM" >&2; exit 2; }
-PID=""
-cleanup() {
-  [ -n "$PID" ] && stop_program "$PID"
-  kill "$XVFB" 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+bench_session "$WORK" "$DISPLAYNUM"
 
 # Sums smaps' lines in MiB, by the kind of mapping each belongs to.
 breakdown() {

@@ -32,11 +32,10 @@ while [ $# -gt 0 ]; do
     *) echo "usage: $0 [--game PROGRAM] [--display N] [--seconds S] [--rounds R] [--shots DIR]" >&2; exit 2 ;;
   esac
 done
-for tool in Xvfb xdotool xwininfo xdpyinfo import convert; do
-  command -v "$tool" >/dev/null || { echo "$tool is needed" >&2; exit 2; }
-done
+. "$(dirname "$0")/../tests/x_session.sh"
+need_tools Xvfb xdotool xwininfo xdpyinfo import convert
 GAME=$(readlink -f "$GAME")
-[ -x "$GAME" ] || { echo "no program at $GAME" >&2; exit 2; }
+need_programs "$GAME"
 GAMEDIR=$(dirname "$GAME")
 WORK=$(mktemp -d)
 TICK=$(getconf CLK_TCK)
@@ -47,15 +46,7 @@ cp -r "$GAMEDIR/subject" "$WORK/blue"
 awk '(NR - 1) % 8 == 2 { sub(/^[0-9]+/, "1") } { print }' \
   "$GAMEDIR/subject/q.dat" > "$WORK/blue/q.dat"
 
-. "$(dirname "$0")/../tests/x_session.sh"
-start_xvfb "$WORK" "$DISPLAYNUM" || { echo "Xvfb did not start on :$DISPLAYNUM" >&2; exit 2; }
-PID=""
-cleanup() {
-  [ -n "$PID" ] && stop_program "$PID"
-  kill "$XVFB" 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+bench_session "$WORK" "$DISPLAYNUM"
 
 tap_key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.1; }
 click() { xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.2; }

@@ -32,11 +32,9 @@ while [ $# -gt 0 ]; do
     *) PROGRAMS+=("$(readlink -f "$1")"); shift ;;
   esac
 done
-[ ${#PROGRAMS[@]} -gt 0 ] || { echo "name at least one program" >&2; exit 2; }
-for p in "${PROGRAMS[@]}"; do [ -x "$p" ] || { echo "no program at $p" >&2; exit 2; }; done
-for tool in Xvfb xdotool xwininfo xdpyinfo; do
-  command -v "$tool" >/dev/null || { echo "$tool is needed" >&2; exit 2; }
-done
+. "$(dirname "$0")/../tests/x_session.sh"
+need_programs "${PROGRAMS[@]}"
+need_tools Xvfb xdotool xwininfo xdpyinfo
 WORK=$(mktemp -d)
 TICK=$(getconf CLK_TCK)
 SDL_LIB=$(ldd "${PROGRAMS[0]}" | awk '/libSDL2-2.0/ { print $3 }')
@@ -45,21 +43,13 @@ SDL_LIB=$(ldd "${PROGRAMS[0]}" | awk '/libSDL2-2.0/ { print $3 }')
 BUTTON_X=(0 848 878 882 861 816)
 BUTTON_Y=(0 227 320 416 511 597)
 
-. "$(dirname "$0")/../tests/x_session.sh"
-start_xvfb "$WORK" "$DISPLAYNUM" || { echo "Xvfb did not start on :$DISPLAYNUM" >&2; exit 2; }
+remove_probe() { [ -n "$PROBE" ] && perf probe -q -d "$PROBE" >/dev/null 2>&1; }
 PROBE=""
+bench_session "$WORK" "$DISPLAYNUM" remove_probe
 if command -v perf >/dev/null && [ -n "$SDL_LIB" ] &&
    perf probe -q -x "$SDL_LIB" --add qb_present=SDL_RenderPresent >/dev/null 2>&1; then
   PROBE=$(perf probe -l 2>/dev/null | awk '/qb_present/ { print $1; exit }')
 fi
-PID=""
-cleanup() {
-  [ -n "$PID" ] && stop_program "$PID"
-  [ -n "$PROBE" ] && perf probe -q -d "$PROBE" >/dev/null 2>&1
-  kill "$XVFB" 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
 
 tap_key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.1; }
 click() { xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.2; }

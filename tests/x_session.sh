@@ -77,3 +77,36 @@ start_from_options() {
   eval "$(xdotool getwindowgeometry --shell "$options")"
   xdotool mousemove $((X + WIDTH - 53)) $((Y + HEIGHT - 20)) click 1
 }
+
+# need_tools TOOL...: ends the script with a message when a tool is missing.
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "$tool is needed" >&2; exit 2; }
+  done
+}
+
+# need_programs PROGRAM...: ends the script with a message when none is named or one cannot
+# be run.
+need_programs() {
+  [ $# -gt 0 ] || { echo "name at least one program" >&2; exit 2; }
+  local p
+  for p in "$@"; do [ -x "$p" ] || { echo "no program at $p" >&2; exit 2; }; done
+}
+
+# bench_session WORKDIR DISPLAY_NUMBER [HOOK]: starts Xvfb on that display or ends the script;
+# when the script ends, the program whose process is in PID is stopped, HOOK (a function) is
+# run, Xvfb is ended and WORKDIR removed.
+bench_session() {
+  start_xvfb "$1" "$2" || { echo "Xvfb did not start on :$2" >&2; exit 2; }
+  PID=""
+  BENCH_WORK=$1
+  BENCH_HOOK=${3:-}
+  trap end_bench_session EXIT
+}
+end_bench_session() {
+  [ -n "$PID" ] && stop_program "$PID"
+  [ -n "$BENCH_HOOK" ] && "$BENCH_HOOK"
+  kill "$XVFB" 2>/dev/null
+  rm -rf "$BENCH_WORK"
+}
