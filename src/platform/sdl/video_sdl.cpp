@@ -586,12 +586,9 @@ bool BlendOnProcessor(const std::vector<PlanPart>& parts, const std::vector<Plan
         const PlanPart& part = parts[i];
         const PlanSource& source = sources[static_cast<std::size_t>(part.quad)];
         if (IsClear(source)) {
-            if (i == 0) {
-                clear = source.step;
-                mine[i] = 1;
-            } else {
-                leftToRenderer.push_back(surface);
-            }
+            if (i != 0) break;   // a later clear: the renderer draws the rest
+            clear = source.step;
+            mine[i] = 1;
             continue;
         }
         const PlanQuad& planned = plan[static_cast<std::size_t>(part.quad)];
@@ -624,6 +621,9 @@ bool BlendOnProcessor(const std::vector<PlanPart>& parts, const std::vector<Plan
                       texelTop + (r.bottom - r.top) <= q.textureHeight && !meetsLeft(r);
         }
         if (!mixable) {
+            // A part the renderer draws over the whole surface (the kept layer, a later clear)
+            // leaves nothing after it to the processor.
+            if (r.left == 0 && r.top == 0 && r.right == w && r.bottom == h) break;
             leftToRenderer.push_back(r);
             continue;
         }
