@@ -37,6 +37,40 @@ int QuadOf(const std::vector<std::uint8_t>& bgra) {
     return CreateQuad(picture);
 }
 
+// How many pixels of the renderer's frame (red, green, blue, alpha rows) differ from the
+// processor's (blue, green, red, alpha rows), and the first of them told in full.
+int Differing(const std::vector<unsigned char>& rgba, const std::vector<std::uint8_t>& expected,
+              const std::vector<std::uint8_t>& over, const std::vector<std::uint8_t>& under, std::string& first) {
+    int differing = 0;
+    for (int i = 0; i < Side * Side; ++i) {
+        const std::uint8_t* e = &expected[static_cast<std::size_t>(i) * 4];
+        const unsigned char* g = &rgba[static_cast<std::size_t>(i) * 4];
+        if (g[0] == e[2] && g[1] == e[1] && g[2] == e[0] && g[3] == e[3]) continue;
+        if (differing++ == 0) {
+            const std::uint8_t* s = &over[static_cast<std::size_t>(i) * 4];
+            const std::uint8_t* u = &under[static_cast<std::size_t>(i) * 4];
+            first = "at (" + std::to_string(i % Side) + ", " + std::to_string(i / Side) + "): source bgra " +
+                    std::to_string(s[0]) + " " + std::to_string(s[1]) + " " + std::to_string(s[2]) + " " +
+                    std::to_string(s[3]) + " over " + std::to_string(u[0]) + " " + std::to_string(u[1]) + " " +
+                    std::to_string(u[2]) + ": renderer " + std::to_string(g[2]) + " " + std::to_string(g[1]) + " " +
+                    std::to_string(g[0]) + " " + std::to_string(g[3]) + ", processor " + std::to_string(e[0]) +
+                    " " + std::to_string(e[1]) + " " + std::to_string(e[2]) + " " + std::to_string(e[3]);
+        }
+    }
+    return differing;
+}
+
+// The renderer's frame, Side x Side.
+std::vector<unsigned char> RenderedFrame() {
+    std::vector<unsigned char> rgba;
+    int w = 0, h = 0;
+    EXPECT_TRUE(ReadFramePixels(rgba, w, h));
+    EXPECT_EQ(w, Side);
+    EXPECT_EQ(h, Side);
+    rgba.resize(static_cast<std::size_t>(Side) * Side * 4);
+    return rgba;
+}
+
 class ProcessorBlend : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -104,11 +138,7 @@ TEST_F(ProcessorBlend, EveryPairOfBytesBlendsAsTheRendererBlendsIt) {
         DrawQuadRegion(overQuad, corners, 0, 0, 1, 1, c.tint, c.alpha);
         SetBlend(0);
         EndQuads();
-        std::vector<unsigned char> rgba;
-        int w = 0, h = 0;
-        ASSERT_TRUE(ReadFramePixels(rgba, w, h));
-        ASSERT_EQ(w, Side);
-        ASSERT_EQ(h, Side);
+        const std::vector<unsigned char> rgba = RenderedFrame();
 
         std::vector<std::uint8_t> expected = under;
         const PixelTint tint{static_cast<std::uint8_t>(c.tint >> 16), static_cast<std::uint8_t>(c.tint >> 8),
@@ -120,25 +150,66 @@ TEST_F(ProcessorBlend, EveryPairOfBytesBlendsAsTheRendererBlendsIt) {
             MixPixels(c.mix, &expected[row], &over[row], 3, tint);
             MixPixels(c.mix, &expected[row + 12], &over[row + 12], Side - 3, tint);
         }
-        int differing = 0;
         std::string first;
-        for (int i = 0; i < Side * Side; ++i) {
-            const std::uint8_t* e = &expected[static_cast<std::size_t>(i) * 4];
-            const unsigned char* g = &rgba[static_cast<std::size_t>(i) * 4];
-            if (g[0] == e[2] && g[1] == e[1] && g[2] == e[0] && g[3] == e[3]) continue;
-            if (differing++ == 0) {
-                const std::uint8_t* s = &over[static_cast<std::size_t>(i) * 4];
-                const std::uint8_t* u = &under[static_cast<std::size_t>(i) * 4];
-                first = "at (" + std::to_string(i % Side) + ", " + std::to_string(i / Side) + "): source bgra " +
-                        std::to_string(s[0]) + " " + std::to_string(s[1]) + " " + std::to_string(s[2]) + " " +
-                        std::to_string(s[3]) + " over " + std::to_string(u[0]) + " " + std::to_string(u[1]) + " " +
-                        std::to_string(u[2]) + ": renderer " + std::to_string(g[2]) + " " + std::to_string(g[1]) +
-                        " " + std::to_string(g[0]) + " " + std::to_string(g[3]) + ", processor " +
-                        std::to_string(e[0]) + " " + std::to_string(e[1]) + " " + std::to_string(e[2]) + " " +
-                        std::to_string(e[3]);
-            }
-        }
+        const int differing = Differing(rgba, expected, over, under, first);
         EXPECT_EQ(differing, 0) << "first " << first;
+    }
+}
+
+// Every texel byte under every tint byte: each row of a picture holding 0..255 along x drawn
+// with its own tint, the row's number. Multiplied into white, the tinted colour bytes come out
+// as they are; glowing onto black, a white texel gives its tinted alpha.
+TEST_F(ProcessorBlend, EveryTexelByteIsTintedAsTheRendererTintsIt) {
+    if (!ProcessorBlendMatchesRenderer())
+        GTEST_SKIP() << "the renderer is not the software renderer whose arithmetic is copied";
+    struct Case {
+        const char* name;
+        int mode;
+        PixelMix mix;
+        std::uint8_t under;    // every byte of the picture under
+        bool tintsColour;      // the row's number tints the colour (else the alpha)
+    };
+    const Case cases[] = {
+        {"colour, multiplied into white", 1, PixelMix::Multiply, 255, true},
+        {"alpha, glowing onto black", 3, PixelMix::Glow, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t> under = Pixels([&c](int, int, std::uint8_t* p) {
+            p[0] = p[1] = p[2] = c.under;
+            p[3] = 255;
+        });
+        const std::vector<std::uint8_t> over = Pixels([&c](int x, int, std::uint8_t* p) {
+            p[0] = p[1] = p[2] = c.tintsColour ? static_cast<std::uint8_t>(x) : 255;
+            p[3] = c.tintsColour ? 255 : static_cast<std::uint8_t>(x);
+        });
+        const int underQuad = QuadOf(under), overQuad = QuadOf(over);
+        ASSERT_NE(underQuad, 0);
+        ASSERT_NE(overQuad, 0);
+        ASSERT_TRUE(BeginQuads());
+        CurrentBlend = -1;
+        SetBlend(0);
+        ClearFrame(0);
+        DrawQuad(underQuad, 0, 0, 255);
+        SetBlend(c.mode);
+        std::vector<std::uint8_t> expected = under;
+        for (int y = 0; y < Side; ++y) {
+            const unsigned grey = static_cast<unsigned>(y) * 0x010101u;
+            const unsigned tint = c.tintsColour ? grey : 0xFFFFFFu;
+            const int alpha = c.tintsColour ? 255 : y;
+            const float top = static_cast<float>(y), v0 = top / Side, v1 = (top + 1) / Side;
+            const QuadCorner corners[4] = {{0, top}, {Side, top}, {0, top + 1}, {Side, top + 1}};
+            DrawQuadRegion(overQuad, corners, 0, v0, 1, v1, tint, alpha);
+            const std::uint8_t t = static_cast<std::uint8_t>(tint);
+            const PixelTint pixelTint{t, t, t, static_cast<std::uint8_t>(alpha)};
+            const std::size_t row = static_cast<std::size_t>(y) * Side * 4;
+            MixPixels(c.mix, &expected[row], &over[row], 3, pixelTint);
+            MixPixels(c.mix, &expected[row + 12], &over[row + 12], Side - 3, pixelTint);
+        }
+        SetBlend(0);
+        EndQuads();
+        std::string first;
+        EXPECT_EQ(Differing(RenderedFrame(), expected, over, under, first), 0) << "first " << first;
     }
 }
 

@@ -7,6 +7,7 @@
 // would give. Pixels are rows of blue, green, red and alpha bytes, the window's order.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 // How a picture's pixels meet the surface's; the colour factors of each blend mode the game uses.
 // The surface's alpha stays as it is (the game's blend modes keep it full), except where a
@@ -45,3 +46,6 @@ struct PixelRun {
     int texelsWide = 0, texelLeft = 0, texelTop = 0;
 };
 void MixRun(std::uint8_t* surface, int surfaceWidth, const PixelRun& run);
+
+// Every run blended in order, as MixRun would blend them one after another.
+void MixRuns(std::uint8_t* surface, int surfaceWidth, const std::vector<PixelRun>& runs);

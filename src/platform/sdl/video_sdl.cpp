@@ -671,16 +671,24 @@ bool BlendOnProcessor(const std::vector<PlanPart>& parts, const std::vector<Plan
         SDL_Color colour;
         std::memcpy(&colour, &clear->colour, sizeof colour);
         const std::uint8_t bgra[4] = {colour.b, colour.g, colour.r, colour.a};
+        // Pixels that the frame's first pictures replace before anything blends (the lake's
+        // bed) need no clear.
+        std::vector<PixelRect> replaced;
+        for (const PixelRun& run : runs) {
+            if (run.mix != PixelMix::Replace) break;
+            replaced.push_back({run.left, run.top, run.right, run.bottom});
+        }
         for (const PixelRect& area : drawn)
-            for (int y = area.top; y < area.bottom; ++y) {
-                unsigned char* row = &Blended.pixels[(static_cast<std::size_t>(y) * w + area.left) * 4];
-                for (int x = area.left; x < area.right; ++x, row += 4) std::memcpy(row, bgra, 4);
-            }
+            for (const PixelRect& open : SubtractRects(area, replaced))
+                for (int y = open.top; y < open.bottom; ++y) {
+                    unsigned char* row = &Blended.pixels[(static_cast<std::size_t>(y) * w + open.left) * 4];
+                    for (int x = open.left; x < open.right; ++x, row += 4) std::memcpy(row, bgra, 4);
+                }
         if (!areas && !out.fillsOutput) Clear(*clear);   // the letterbox bars
     }
     // Pixels that no run reaches are drawn by the renderer: the planner leaves the clear out
     // only where the frame's solid pictures cover them.
-    for (const PixelRun& run : runs) MixRun(Blended.pixels.data(), w, run);
+    MixRuns(Blended.pixels.data(), w, runs);
     bool copied = true;
     for (const PixelRect& area : drawn)
         copied = copied &&
