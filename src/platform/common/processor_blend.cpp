@@ -2,7 +2,6 @@
 #include "platform/common/processor_blend.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -11,32 +10,15 @@
 
 namespace {
 
-// The pixel program's conversions: a byte becomes a fraction by one multiplication by 1/255
-// in single floats; a fraction becomes a byte by scaling it by 255/256 and adding 2^15, which
-// leaves the nearest byte (ties to even) in the low bits of the sum.
-float ToFraction(std::uint8_t byte) { return static_cast<float>(byte) * static_cast<float>(1.0 / 255.0); }
-
-std::uint8_t ToByte(float fraction) {
-    fraction = std::clamp(fraction, 0.0f, 1.0f);
-    volatile float scaled = fraction * static_cast<float>(255.0 / 256.0);   // rounded as the renderer rounds it
-    const float sum = scaled + 32768.0f;
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &sum, sizeof bits);
-    return static_cast<std::uint8_t>(bits & 0xFF);
-}
-
-using TintTable = std::array<std::uint8_t, 256 * 256>;   // [tint * 256 + texel]
-
-const TintTable& Tinted() {
-    static const TintTable table = [] {
-        TintTable t{};
-        for (unsigned tint = 0; tint < 256; ++tint)
-            for (unsigned texel = 0; texel < 256; ++texel)
-                t[tint * 256 + texel] = ToByte(ToFraction(static_cast<std::uint8_t>(texel)) *
-                                               ToFraction(static_cast<std::uint8_t>(tint)));
-        return t;
-    }();
-    return table;
+// The pixel program tints a texel in single floats: each byte times 1/255, the two fractions
+// multiplied, the product scaled by 255/256 and added to 2^15 to leave the nearest byte in the
+// sum's low bits. That always comes to texel x tint / 255 rounded to the nearest byte: the
+// exact quotient is never halfway between two bytes (2 x texel x tint is even, 255 is odd),
+// and the floats' error is far smaller than its least distance from halfway. So the tint is
+// worked exactly in integers, (q + (q >> 8)) >> 8 with q = texel x tint + 128.
+unsigned TintNorm8(unsigned texel, unsigned tint) {
+    const unsigned q = texel * tint + 128;
+    return (q + (q >> 8)) >> 8;
 }
 
 // One pixel, the scalar way: every pixel of a row shorter than a vector, and the tail of any.
@@ -84,43 +66,33 @@ __m128i MixLanes(PixelMix mix, __m128i d, __m128i s) {
     return s;
 }
 
-// Four texels' bytes tinted as the pixel program tints them (ToByte of the product of the
-// fractions), in single floats as it works them, so every byte comes out the same.
-__m128i TintLanes(__m128i texels, __m128 tint) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128 byteToFraction = _mm_set1_ps(static_cast<float>(1.0 / 255.0));
-    const __m128 fractionToScaled = _mm_set1_ps(static_cast<float>(255.0 / 256.0));
-    const __m128 roundingBias = _mm_set1_ps(32768.0f);
-    const __m128i lowByte = _mm_set1_epi32(0xFF);
-    const auto tintPixel = [&](__m128i widened) {
-        __m128 f = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(widened), byteToFraction), tint);
-        f = _mm_min_ps(_mm_max_ps(f, _mm_setzero_ps()), _mm_set1_ps(1.0f));
-        f = _mm_add_ps(_mm_mul_ps(f, fractionToScaled), roundingBias);
-        return _mm_and_si128(_mm_castps_si128(f), lowByte);
-    };
-    const __m128i low = _mm_unpacklo_epi8(texels, zero), high = _mm_unpackhi_epi8(texels, zero);
-    const __m128i p0 = tintPixel(_mm_unpacklo_epi16(low, zero)), p1 = tintPixel(_mm_unpackhi_epi16(low, zero));
-    const __m128i p2 = tintPixel(_mm_unpacklo_epi16(high, zero)), p3 = tintPixel(_mm_unpackhi_epi16(high, zero));
-    return _mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3));
+// TintNorm8 lane by lane; q stays under 65536.
+__m128i TintNormLanes(__m128i texels, __m128i tint) {
+    const __m128i q = _mm_add_epi16(_mm_mullo_epi16(texels, tint), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(q, _mm_srli_epi16(q, 8)), 8);
 }
 
-// Four pixels at a time, their texels tinted first when `tint` is given (blue, green, red,
-// alpha fractions); returns how many were blended.
-int MixVectors(PixelMix mix, std::uint8_t* dest, const std::uint8_t* source, int count, const __m128* tint) {
+// Four pixels at a time, their texels tinted first when `tint` is given (blue, green, red and
+// alpha bytes of two pixels in eight 16-bit lanes); returns how many were blended.
+int MixVectors(PixelMix mix, std::uint8_t* dest, const std::uint8_t* source, int count, const __m128i* tint) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     int done = 0;
     for (; done + 4 <= count; done += 4) {
         __m128i* at = reinterpret_cast<__m128i*>(dest + static_cast<std::size_t>(done) * 4);
         const __m128i d = _mm_loadu_si128(at);
-        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + static_cast<std::size_t>(done) * 4));
-        if (tint) s = TintLanes(s, *tint);
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + static_cast<std::size_t>(done) * 4));
+        __m128i sLow = _mm_unpacklo_epi8(s, zero), sHigh = _mm_unpackhi_epi8(s, zero);
+        if (tint) {
+            sLow = TintNormLanes(sLow, *tint);
+            sHigh = TintNormLanes(sHigh, *tint);
+        }
         if (mix == PixelMix::Replace) {
-            _mm_storeu_si128(at, s);
+            _mm_storeu_si128(at, _mm_packus_epi16(sLow, sHigh));
             continue;
         }
-        const __m128i low = MixLanes(mix, _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero));
-        const __m128i high = MixLanes(mix, _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero));
+        const __m128i low = MixLanes(mix, _mm_unpacklo_epi8(d, zero), sLow);
+        const __m128i high = MixLanes(mix, _mm_unpackhi_epi8(d, zero), sHigh);
         const __m128i mixed = _mm_packus_epi16(low, high);   // sums over 255 saturate, as the renderer's do
         _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(alphaBytes, mixed), _mm_and_si128(alphaBytes, d)));
     }
@@ -152,16 +124,15 @@ void MixPixels(PixelMix mix, std::uint8_t* dest, const std::uint8_t* source, int
     }
     int done = 0;
 #if defined(__SSE2__)
-    const __m128 fractions = _mm_setr_ps(ToFraction(tint.b), ToFraction(tint.g), ToFraction(tint.r), ToFraction(tint.a));
-    done = MixVectors(mix, dest, source, count, &fractions);
+    const __m128i lanes = _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
+    done = MixVectors(mix, dest, source, count, &lanes);
 #endif
-    // The row's last pixels, tinted by the table.
-    const TintTable& table = Tinted();
-    const std::uint8_t* byTint[4] = {&table[tint.b * 256u], &table[tint.g * 256u], &table[tint.r * 256u],
-                                     &table[tint.a * 256u]};
     for (; done < count; ++done) {
         const std::uint8_t* s = source + static_cast<std::size_t>(done) * 4;
-        const std::uint8_t tinted[4] = {byTint[0][s[0]], byTint[1][s[1]], byTint[2][s[2]], byTint[3][s[3]]};
+        const std::uint8_t tinted[4] = {static_cast<std::uint8_t>(TintNorm8(s[0], tint.b)),
+                                        static_cast<std::uint8_t>(TintNorm8(s[1], tint.g)),
+                                        static_cast<std::uint8_t>(TintNorm8(s[2], tint.r)),
+                                        static_cast<std::uint8_t>(TintNorm8(s[3], tint.a))};
         MixPixel(mix, dest + static_cast<std::size_t>(done) * 4, tinted);
     }
 }

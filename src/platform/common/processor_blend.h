@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A picture's pixels blended into the surface on the processor, with the very arithmetic of
 // Mesa's software renderer (llvmpipe) on an 8-bit surface: the picture's texel times the quad's
-// tint in single floats, rounded to a byte; then every product of two bytes rounded as the
-// renderer rounds it, and the sum saturated. Pictures laid one texel to a pixel are composed
+// tint, rounded to the nearest byte; then every product of two bytes rounded as the renderer
+// rounds it, and the sum saturated. Pictures laid one texel to a pixel are composed
 // here for a fraction of what the renderer's general pixel program costs, and give the bytes it
 // would give. Pixels are rows of blue, green, red and alpha bytes, the window's order.
 #pragma once
