@@ -52,7 +52,8 @@ __m128i MulNormLanes(__m128i a, __m128i b) {
 __m128i AlphaLanes(__m128i x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF); }
 
 // Two pixels' colour lanes blended; the alpha lanes are put back by the caller.
-__m128i MixLanes(PixelMix mix, __m128i d, __m128i s) {
+template <PixelMix mix>
+__m128i MixLanes(__m128i d, __m128i s) {
     switch (mix) {
         case PixelMix::Ordinary: {
             const __m128i a = AlphaLanes(s);
@@ -72,9 +73,11 @@ __m128i TintNormLanes(__m128i texels, __m128i tint) {
     return _mm_srli_epi16(_mm_add_epi16(q, _mm_srli_epi16(q, 8)), 8);
 }
 
-// Four pixels at a time, their texels tinted first when `tint` is given (blue, green, red and
-// alpha bytes of two pixels in eight 16-bit lanes); returns how many were blended.
-int MixVectors(PixelMix mix, std::uint8_t* dest, const std::uint8_t* source, int count, const __m128i* tint) {
+// Four pixels at a time, their texels tinted first by `tint` (blue, green, red and alpha bytes of
+// two pixels in eight 16-bit lanes) where `tinted`; returns how many were blended. One loop for
+// each blend mode, tinted or not, so that neither choice is made pixel by pixel.
+template <PixelMix mix, bool tinted>
+int MixVectorsOf(std::uint8_t* dest, const std::uint8_t* source, int count, __m128i tint) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     int done = 0;
@@ -83,16 +86,16 @@ int MixVectors(PixelMix mix, std::uint8_t* dest, const std::uint8_t* source, int
         const __m128i d = _mm_loadu_si128(at);
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + static_cast<std::size_t>(done) * 4));
         __m128i sLow = _mm_unpacklo_epi8(s, zero), sHigh = _mm_unpackhi_epi8(s, zero);
-        if (tint) {
-            sLow = TintNormLanes(sLow, *tint);
-            sHigh = TintNormLanes(sHigh, *tint);
+        if constexpr (tinted) {
+            sLow = TintNormLanes(sLow, tint);
+            sHigh = TintNormLanes(sHigh, tint);
         }
-        if (mix == PixelMix::Replace) {
+        if constexpr (mix == PixelMix::Replace) {
             _mm_storeu_si128(at, _mm_packus_epi16(sLow, sHigh));
             continue;
         }
-        const __m128i low = MixLanes(mix, _mm_unpacklo_epi8(d, zero), sLow);
-        const __m128i high = MixLanes(mix, _mm_unpackhi_epi8(d, zero), sHigh);
+        const __m128i low = MixLanes<mix>(_mm_unpacklo_epi8(d, zero), sLow);
+        const __m128i high = MixLanes<mix>(_mm_unpackhi_epi8(d, zero), sHigh);
         const __m128i mixed = _mm_packus_epi16(low, high);   // sums over 255 saturate, as the renderer's do
         _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(alphaBytes, mixed), _mm_and_si128(alphaBytes, d)));
     }
@@ -100,52 +103,94 @@ int MixVectors(PixelMix mix, std::uint8_t* dest, const std::uint8_t* source, int
 }
 #endif
 
-void MixUntinted(PixelMix mix, std::uint8_t* dest, const std::uint8_t* source, int count) {
-    if (mix == PixelMix::Replace) {
-        std::memcpy(dest, source, static_cast<std::size_t>(count) * 4);
-        return;
-    }
-    int done = 0;
+// Rows of pixels, `count` to a row, each row `destStride` bytes below the last in the surface
+// and `sourceStride` in the picture.
+struct Rows {
+    std::uint8_t* dest = nullptr;
+    std::size_t destStride = 0;
+    const std::uint8_t* source = nullptr;
+    std::size_t sourceStride = 0;
+    int count = 0, rows = 0;
+    PixelTint tint;
+};
+
+// The rows blended by the loop made for their blend mode and tint, chosen once for them all.
+template <PixelMix mix, bool tinted>
+void MixRowsOf(const Rows& r) {
+    const PixelTint t = r.tint;
 #if defined(__SSE2__)
-    done = MixVectors(mix, dest, source, count, nullptr);
+    const __m128i lanes = _mm_setr_epi16(t.b, t.g, t.r, t.a, t.b, t.g, t.r, t.a);
 #endif
-    for (; done < count; ++done) MixPixel(mix, dest + done * 4, source + done * 4);
+    for (int y = 0; y < r.rows; ++y) {
+        std::uint8_t* dest = r.dest + r.destStride * static_cast<std::size_t>(y);
+        const std::uint8_t* source = r.source + r.sourceStride * static_cast<std::size_t>(y);
+        if constexpr (mix == PixelMix::Replace && !tinted) {
+            std::memcpy(dest, source, static_cast<std::size_t>(r.count) * 4);
+            continue;
+        }
+        int done = 0;
+#if defined(__SSE2__)
+        done = MixVectorsOf<mix, tinted>(dest, source, r.count, lanes);
+#endif
+        for (; done < r.count; ++done) {
+            const std::uint8_t* s = source + static_cast<std::size_t>(done) * 4;
+            if constexpr (tinted) {
+                const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(TintNorm8(s[0], t.b)),
+                                               static_cast<std::uint8_t>(TintNorm8(s[1], t.g)),
+                                               static_cast<std::uint8_t>(TintNorm8(s[2], t.r)),
+                                               static_cast<std::uint8_t>(TintNorm8(s[3], t.a))};
+                MixPixel(mix, dest + static_cast<std::size_t>(done) * 4, bytes);
+            } else {
+                MixPixel(mix, dest + static_cast<std::size_t>(done) * 4, s);
+            }
+        }
+    }
+}
+
+template <PixelMix mix>
+void MixRowsOf(const Rows& r, bool tinted) {
+    if (tinted) MixRowsOf<mix, true>(r);
+    else MixRowsOf<mix, false>(r);
+}
+
+void MixRows(PixelMix mix, Rows r) {
+    if (r.count <= 0 || r.rows <= 0) return;
+    // The deep water's blend and the multiplying one take no alpha from the picture: a tint of
+    // the alpha alone changes nothing they give.
+    if (mix == PixelMix::SourcePlusDestSquared || mix == PixelMix::Multiply) r.tint.a = 255;
+    const bool tinted = !(r.tint.r == 255 && r.tint.g == 255 && r.tint.b == 255 && r.tint.a == 255);
+    switch (mix) {
+        case PixelMix::Replace: MixRowsOf<PixelMix::Replace>(r, tinted); break;
+        case PixelMix::Ordinary: MixRowsOf<PixelMix::Ordinary>(r, tinted); break;
+        case PixelMix::Multiply: MixRowsOf<PixelMix::Multiply>(r, tinted); break;
+        case PixelMix::Glow: MixRowsOf<PixelMix::Glow>(r, tinted); break;
+        case PixelMix::SourcePlusDestSquared: MixRowsOf<PixelMix::SourcePlusDestSquared>(r, tinted); break;
+    }
 }
 
 }  // namespace
 
 void MixPixels(PixelMix mix, std::uint8_t* dest, const std::uint8_t* source, int count, PixelTint tint) {
-    // The deep water's blend and the multiplying one take no alpha from the picture: a tint of
-    // the alpha alone changes nothing they give.
-    if (mix == PixelMix::SourcePlusDestSquared || mix == PixelMix::Multiply) tint.a = 255;
-    if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) {
-        MixUntinted(mix, dest, source, count);
-        return;
-    }
-    int done = 0;
-#if defined(__SSE2__)
-    const __m128i lanes = _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
-    done = MixVectors(mix, dest, source, count, &lanes);
-#endif
-    for (; done < count; ++done) {
-        const std::uint8_t* s = source + static_cast<std::size_t>(done) * 4;
-        const std::uint8_t tinted[4] = {static_cast<std::uint8_t>(TintNorm8(s[0], tint.b)),
-                                        static_cast<std::uint8_t>(TintNorm8(s[1], tint.g)),
-                                        static_cast<std::uint8_t>(TintNorm8(s[2], tint.r)),
-                                        static_cast<std::uint8_t>(TintNorm8(s[3], tint.a))};
-        MixPixel(mix, dest + static_cast<std::size_t>(done) * 4, tinted);
-    }
+    Rows r;
+    r.dest = dest;
+    r.source = source;
+    r.count = count;
+    r.rows = 1;
+    r.tint = tint;
+    MixRows(mix, r);
 }
 
 void MixRun(std::uint8_t* surface, int surfaceWidth, const PixelRun& run) {
-    const int count = run.right - run.left;
-    if (count <= 0) return;
-    for (int y = run.top; y < run.bottom; ++y) {
-        std::uint8_t* dest = surface + (static_cast<std::size_t>(y) * surfaceWidth + run.left) * 4;
-        const std::uint8_t* source =
-            run.texels + (static_cast<std::size_t>(run.texelTop + y - run.top) * run.texelsWide + run.texelLeft) * 4;
-        MixPixels(run.mix, dest, source, count, run.tint);
-    }
+    Rows r;
+    r.destStride = static_cast<std::size_t>(surfaceWidth) * 4;
+    r.sourceStride = static_cast<std::size_t>(run.texelsWide) * 4;
+    r.dest = surface + r.destStride * static_cast<std::size_t>(run.top) + static_cast<std::size_t>(run.left) * 4;
+    r.source = run.texels + r.sourceStride * static_cast<std::size_t>(run.texelTop) +
+               static_cast<std::size_t>(run.texelLeft) * 4;
+    r.count = run.right - run.left;
+    r.rows = run.bottom - run.top;
+    r.tint = run.tint;
+    MixRows(run.mix, r);
 }
 
 void MixRuns(std::uint8_t* surface, int surfaceWidth, const std::vector<PixelRun>& runs) {
