@@ -71,6 +71,17 @@ std::vector<unsigned char> RenderedFrame() {
     return rgba;
 }
 
+// A frame begun with `underQuad` drawn plainly, the blend mode `mode` set for what goes over it.
+bool BeginOver(int underQuad, int mode) {
+    if (!BeginQuads()) return false;
+    CurrentBlend = -1;
+    SetBlend(0);
+    ClearFrame(0);
+    DrawQuad(underQuad, 0, 0, 255);
+    SetBlend(mode);
+    return true;
+}
+
 class ProcessorBlend : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -128,12 +139,7 @@ TEST_F(ProcessorBlend, EveryPairOfBytesBlendsAsTheRendererBlendsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(BeginQuads());
-        CurrentBlend = -1;
-        SetBlend(0);
-        ClearFrame(0);
-        DrawQuad(underQuad, 0, 0, 255);
-        SetBlend(c.mode);
+        ASSERT_TRUE(BeginOver(underQuad, c.mode));
         const QuadCorner corners[4] = {{0, 0}, {Side, 0}, {0, Side}, {Side, Side}};
         DrawQuadRegion(overQuad, corners, 0, 0, 1, 1, c.tint, c.alpha);
         SetBlend(0);
@@ -186,12 +192,7 @@ TEST_F(ProcessorBlend, EveryTexelByteIsTintedAsTheRendererTintsIt) {
         const int underQuad = QuadOf(under), overQuad = QuadOf(over);
         ASSERT_NE(underQuad, 0);
         ASSERT_NE(overQuad, 0);
-        ASSERT_TRUE(BeginQuads());
-        CurrentBlend = -1;
-        SetBlend(0);
-        ClearFrame(0);
-        DrawQuad(underQuad, 0, 0, 255);
-        SetBlend(c.mode);
+        ASSERT_TRUE(BeginOver(underQuad, c.mode));
         std::vector<std::uint8_t> expected = under;
         for (int y = 0; y < Side; ++y) {
             const unsigned grey = static_cast<unsigned>(y) * 0x010101u;

@@ -22,18 +22,9 @@ TEST(ProcessorRuns, BandsEndAsWholeRunsInOrder) {
     const std::vector<std::uint8_t> bed = Texels(Wide, High, 1), water = Texels(40, 60, 7), shadow = Texels(33, 41, 9);
     const auto run = [](PixelMix mix, PixelTint tint, int left, int top, int right, int bottom,
                         const std::vector<std::uint8_t>& texels, int texelsWide, int texelLeft, int texelTop) {
-        PixelRun r;
-        r.mix = mix;
-        r.tint = tint;
-        r.left = left;
-        r.top = top;
-        r.right = right;
-        r.bottom = bottom;
-        r.texels = texels.data();
-        r.texelsWide = texelsWide;
-        r.texelLeft = texelLeft;
-        r.texelTop = texelTop;
-        return r;
+        return PixelRun{.mix = mix, .tint = tint, .left = left, .top = top, .right = right, .bottom = bottom,
+                        .texels = texels.data(), .texelsWide = texelsWide, .texelLeft = texelLeft,
+                        .texelTop = texelTop};
     };
     const std::vector<PixelRun> runs = {
         run(PixelMix::Replace, {}, 0, 0, Wide, High, bed, Wide, 0, 0),

@@ -171,26 +171,21 @@ void MixRows(PixelMix mix, Rows r) {
 }  // namespace
 
 void MixPixels(PixelMix mix, std::uint8_t* dest, const std::uint8_t* source, int count, PixelTint tint) {
-    Rows r;
-    r.dest = dest;
-    r.source = source;
-    r.count = count;
-    r.rows = 1;
-    r.tint = tint;
-    MixRows(mix, r);
+    MixRows(mix, {.dest = dest, .source = source, .count = count, .rows = 1, .tint = tint});
 }
 
 void MixRun(std::uint8_t* surface, int surfaceWidth, const PixelRun& run) {
-    Rows r;
-    r.destStride = static_cast<std::size_t>(surfaceWidth) * 4;
-    r.sourceStride = static_cast<std::size_t>(run.texelsWide) * 4;
-    r.dest = surface + r.destStride * static_cast<std::size_t>(run.top) + static_cast<std::size_t>(run.left) * 4;
-    r.source = run.texels + r.sourceStride * static_cast<std::size_t>(run.texelTop) +
-               static_cast<std::size_t>(run.texelLeft) * 4;
-    r.count = run.right - run.left;
-    r.rows = run.bottom - run.top;
-    r.tint = run.tint;
-    MixRows(run.mix, r);
+    const std::size_t destStride = static_cast<std::size_t>(surfaceWidth) * 4;
+    const std::size_t sourceStride = static_cast<std::size_t>(run.texelsWide) * 4;
+    MixRows(run.mix, {.dest = surface + destStride * static_cast<std::size_t>(run.top) +
+                              static_cast<std::size_t>(run.left) * 4,
+                      .destStride = destStride,
+                      .source = run.texels + sourceStride * static_cast<std::size_t>(run.texelTop) +
+                                static_cast<std::size_t>(run.texelLeft) * 4,
+                      .sourceStride = sourceStride,
+                      .count = run.right - run.left,
+                      .rows = run.bottom - run.top,
+                      .tint = run.tint});
 }
 
 void MixRuns(std::uint8_t* surface, int surfaceWidth, const std::vector<PixelRun>& runs) {
