@@ -35,7 +35,7 @@ struct GlCalls {
 
 GlCalls Gl;
 SDL_Renderer* CopyRenderer = nullptr;
-bool Llvmpipe = false;   // the renderer is Mesa's llvmpipe
+bool ProcessorBlends = false;   // the renderer is Mesa's llvmpipe, and blending on the processor is not turned off
 bool Failed = false;   // the driver refused a copy: every copy is drawn as a picture from then on
 
 template <typename F>
@@ -137,23 +137,21 @@ bool StartPixelCopies(SDL_Renderer* renderer) {
     CopyRenderer = renderer;
     Failed = false;
     const GLubyte* name = Gl.GetString(GL_RENDERER);
-    Llvmpipe = name && std::strstr(reinterpret_cast<const char*>(name), "llvmpipe") != nullptr;
+    // QB_NO_PROCESSOR_BLEND=1 leaves all blending to the renderer, for comparing the two.
+    const char* blendOff = std::getenv("QB_NO_PROCESSOR_BLEND");
+    ProcessorBlends = name && std::strstr(reinterpret_cast<const char*>(name), "llvmpipe") != nullptr &&
+                      !(blendOff && *blendOff && std::strcmp(blendOff, "0") != 0);
     return true;
 }
 
 void StopPixelCopies() {
     CopyRenderer = nullptr;
-    Llvmpipe = false;
+    ProcessorBlends = false;
 }
 
 bool PixelCopiesReady() { return CopyRenderer != nullptr && !Failed; }
 
-bool ProcessorBlendMatchesRenderer() {
-    // QB_NO_PROCESSOR_BLEND=1 leaves all blending to the renderer, for comparing the two.
-    const char* off = std::getenv("QB_NO_PROCESSOR_BLEND");
-    if (off && *off && std::strcmp(off, "0") != 0) return false;
-    return PixelCopiesReady() && Llvmpipe;
-}
+bool ProcessorBlendMatchesRenderer() { return PixelCopiesReady() && ProcessorBlends; }
 
 bool FillCopyPicture(CopyPicture& picture, int width, int height, const unsigned char* bgra) {
     if (!PixelCopiesReady() || width <= 0 || height <= 0) return false;
