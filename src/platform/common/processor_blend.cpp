@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
+#include <thread>
+
+#include "platform/common/processor_turned.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -175,6 +179,11 @@ void MixPixels(PixelMix mix, std::uint8_t* dest, const std::uint8_t* source, int
 }
 
 void MixRun(std::uint8_t* surface, int surfaceWidth, const PixelRun& run) {
+    if (run.turned) {
+        MixTurnedQuad(surface, surfaceWidth, *run.turned, run.texels, run.texelsWide, run.texelsHigh, run.mix, run.tint,
+                      run.left, run.top, run.right, run.bottom);
+        return;
+    }
     const std::size_t destStride = static_cast<std::size_t>(surfaceWidth) * 4;
     const std::size_t sourceStride = static_cast<std::size_t>(run.texelsWide) * 4;
     MixRows(run.mix, {.dest = surface + destStride * static_cast<std::size_t>(run.top) +
@@ -190,24 +199,43 @@ void MixRun(std::uint8_t* surface, int surfaceWidth, const PixelRun& run) {
 
 void MixRuns(std::uint8_t* surface, int surfaceWidth, const std::vector<PixelRun>& runs) {
     int top = 0, bottom = 0;
+    long long turnedArea = 0;
     for (const PixelRun& run : runs) {
         if (run.right <= run.left || run.bottom <= run.top) continue;
         top = top < bottom ? std::min(top, run.top) : run.top;
         bottom = std::max(bottom, run.bottom);
+        if (run.turned) turnedArea += static_cast<long long>(run.right - run.left) * (run.bottom - run.top);
     }
     // A band of rows at a time, every run over it in order, so that the band stays in the
     // processor's cache from the first picture to the last instead of going out to memory
     // and back for each.
     constexpr int BandRows = 16;
-    for (int band = top; band < bottom; band += BandRows) {
-        const int bandBottom = std::min(bottom, band + BandRows);
-        for (const PixelRun& run : runs) {
-            PixelRun part = run;
-            part.top = std::max(run.top, band);
-            part.bottom = std::min(run.bottom, bandBottom);
-            if (part.bottom <= part.top) continue;
-            part.texelTop = run.texelTop + part.top - run.top;
-            MixRun(surface, surfaceWidth, part);
+    const auto mixBands = [&](int first, int every) {
+        for (int band = top + first * BandRows; band < bottom; band += every * BandRows) {
+            const int bandBottom = std::min(bottom, band + BandRows);
+            for (const PixelRun& run : runs) {
+                PixelRun part = run;
+                part.top = std::max(run.top, band);
+                part.bottom = std::min(run.bottom, bandBottom);
+                if (part.bottom <= part.top) continue;
+                part.texelTop = run.texelTop + part.top - run.top;
+                MixRun(surface, surfaceWidth, part);
+            }
+        }
+    };
+    // Bands never share a pixel, so two threads can take every other band each, and every
+    // pixel still meets its runs in order. Worth a thread only where many turned pictures are
+    // filtered: the water thick with ripples.
+    constexpr long long TwoThreadsFrom = 1500000;
+    if (turnedArea >= TwoThreadsFrom && bottom - top > BandRows && std::thread::hardware_concurrency() > 1) {
+        try {
+            std::thread other(mixBands, 1, 2);
+            mixBands(0, 2);
+            other.join();
+            return;
+        } catch (const std::system_error&) {
+            // No thread to be had: the bands one after another, below.
         }
     }
+    mixBands(0, 1);
 }

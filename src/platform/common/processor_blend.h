@@ -34,16 +34,21 @@ inline unsigned MulNorm8(unsigned a, unsigned b) {
     return (ab + (ab >> 8) + 128) >> 8;
 }
 
+struct TurnedQuad;
+
 // A picture blended into the surface one texel to a pixel: its texels from (texelLeft,
 // texelTop) onto the surface's pixels left..right-1, top..bottom-1. Both are rows of blue,
 // green, red, alpha bytes, `surfaceWidth` and `texelsWide` pixels long; the caller keeps every
-// pixel and texel inside its rows.
+// pixel and texel inside its rows. A turned or stretched picture (`turned`, its texels
+// texelsWide x texelsHigh) is blended inside left..right-1, top..bottom-1 where its quad covers.
 struct PixelRun {
     PixelMix mix = PixelMix::Ordinary;
     PixelTint tint;
     int left = 0, top = 0, right = 0, bottom = 0;
     const std::uint8_t* texels = nullptr;
     int texelsWide = 0, texelLeft = 0, texelTop = 0;
+    const TurnedQuad* turned = nullptr;
+    int texelsHigh = 0;
 };
 void MixRun(std::uint8_t* surface, int surfaceWidth, const PixelRun& run);
 

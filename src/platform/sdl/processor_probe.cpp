@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/processor_probe.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "platform/common/processor_blend.h"
+#include "platform/common/processor_turned.h"
+#include "platform/common/quad_geometry.h"
 
 namespace {
 
 enum class Answer { Unknown, Same, Different };
 Answer Seen = Answer::Unknown;
 SDL_Renderer* SeenOn = nullptr;
+Answer TurnedSeen = Answer::Unknown;
+SDL_Renderer* TurnedSeenOn = nullptr;
+int TurnedSeenWide = 0, TurnedSeenHigh = 0;
 
 constexpr int Side = 64;
 
@@ -41,6 +47,16 @@ SDL_Texture* Texture(SDL_Renderer* renderer, const ProbePicture& picture) {
     return t;
 }
 
+// The picture drawn over: colours and alphas that differ texel to texel in every byte.
+ProbePicture OverPicture() {
+    return Picture([](int x, int y, std::uint8_t* p) {
+        p[0] = static_cast<std::uint8_t>(y * 4 + 3);
+        p[1] = static_cast<std::uint8_t>(x * 4 + 1);
+        p[2] = static_cast<std::uint8_t>(x * 37 + y * 101);
+        p[3] = static_cast<std::uint8_t>(x * 13 + y * 7 + (x * y >> 3));
+    });
+}
+
 bool Probe(SDL_Renderer* renderer, const ProbeModes& modes) {
     // Every colour byte over every other in steps, and alphas spread over the square.
     const ProbePicture under = Picture([](int x, int y, std::uint8_t* p) {
@@ -49,12 +65,7 @@ bool Probe(SDL_Renderer* renderer, const ProbeModes& modes) {
         p[2] = static_cast<std::uint8_t>((x * 7) ^ (y * 5));
         p[3] = 255;
     });
-    const ProbePicture over = Picture([](int x, int y, std::uint8_t* p) {
-        p[0] = static_cast<std::uint8_t>(y * 4 + 3);
-        p[1] = static_cast<std::uint8_t>(x * 4 + 1);
-        p[2] = static_cast<std::uint8_t>(x * 37 + y * 101);
-        p[3] = static_cast<std::uint8_t>(x * 13 + y * 7 + (x * y >> 3));
-    });
+    const ProbePicture over = OverPicture();
     struct Case {
         SDL_BlendMode mode;
         PixelMix mix;
@@ -107,7 +118,94 @@ bool Probe(SDL_Renderer* renderer, const ProbeModes& modes) {
     return same;
 }
 
+// The region of the window's back buffer the turned probe draws in.
+constexpr int TurnedProbeWide = 320, TurnedProbeHigh = 240;
+
+bool ProbeTurned(SDL_Renderer* renderer, const ProbeModes& modes, int width, int height) {
+    if (width < TurnedProbeWide || height < TurnedProbeHigh) return false;
+    const ProbePicture over = OverPicture();
+    SDL_Texture* texture = Texture(renderer, over);
+    if (!texture || SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear) != 0) {
+        if (texture) SDL_DestroyTexture(texture);
+        return false;
+    }
+    struct Case {
+        SDL_BlendMode mode;
+        PixelMix mix;
+        int x, y, wide, high, alpha;
+        float angle;
+    };
+    // Unturned and at right angles with odd sides (corners on half pixels, pixel centres on
+    // edges), turned freely, magnified and minified.
+    const Case cases[] = {
+        {modes.glow, PixelMix::Glow, 10, 10, 97, 75, 255, 0.0f},
+        {modes.glow, PixelMix::Glow, 130, 30, 101, 56, 61, 90.0f},
+        {modes.glow, PixelMix::Glow, 250, 20, 45, 45, 200, 270.0f},
+        {modes.glow, PixelMix::Glow, 40, 110, 80, 110, 220, 33.7f},
+        {modes.ordinary, PixelMix::Ordinary, 170, 120, 90, 60, 100, 200.25f},
+    };
+    const DrawingSpace window{width, height, true};
+    const std::uint8_t under[4] = {120, 80, 40, 255};  // blue, green, red, alpha
+    std::vector<std::uint8_t> expected(static_cast<std::size_t>(TurnedProbeWide) * TurnedProbeHigh * 4);
+    for (std::size_t i = 0; i < expected.size(); i += 4) std::copy(under, under + 4, &expected[i]);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_BlendMode drawMode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+    SDL_GetRenderDrawBlendMode(renderer, &drawMode);
+    SDL_SetRenderDrawColor(renderer, under[2], under[1], under[0], under[3]);
+    SDL_RenderClear(renderer);
+    bool same = true;
+    static constexpr int Indices[6] = {0, 1, 2, 0, 2, 3};
+    for (const Case& c : cases) {
+        QuadShape shape;
+        shape.width = c.wide;
+        shape.height = c.high;
+        shape.angle = c.angle;
+        QuadCorner corners[4];
+        PlaceQuad(shape, static_cast<float>(c.x), static_cast<float>(c.y), corners);
+        const float x[4] = {corners[0].x, corners[1].x, corners[2].x, corners[3].x};
+        const float y[4] = {corners[0].y, corners[1].y, corners[2].y, corners[3].y};
+        const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+        TurnedQuad quad;
+        if (!SetUpTurnedQuad(window, x, y, u, v, quad)) {
+            same = false;
+            break;
+        }
+        const SDL_Color colour{255, 255, 255, static_cast<Uint8>(c.alpha)};
+        SDL_Vertex vertices[4];
+        for (int i = 0; i < 4; ++i) vertices[i] = {{x[i], y[i]}, colour, {u[i], v[i]}};
+        SDL_SetTextureBlendMode(texture, c.mode);
+        SDL_RenderGeometry(renderer, texture, vertices, 4, Indices, 6);
+        MixTurnedQuad(expected.data(), TurnedProbeWide, quad, over.bgra.data(), Side, Side, c.mix,
+                      {255, 255, 255, static_cast<std::uint8_t>(c.alpha)}, 0, 0, TurnedProbeWide, TurnedProbeHigh);
+    }
+    std::vector<std::uint8_t> read(expected.size());
+    const SDL_Rect region{0, 0, TurnedProbeWide, TurnedProbeHigh};
+    same = same &&
+           SDL_RenderReadPixels(renderer, &region, SDL_PIXELFORMAT_ARGB8888, read.data(), TurnedProbeWide * 4) == 0;
+    // The window may have no alpha of its own: colours only.
+    for (std::size_t i = 0; same && i < read.size(); i += 4)
+        same = read[i] == expected[i] && read[i + 1] == expected[i + 1] && read[i + 2] == expected[i + 2];
+    SDL_SetRenderDrawColor(renderer, r, g, b, a);
+    SDL_SetRenderDrawBlendMode(renderer, drawMode);
+    SDL_DestroyTexture(texture);
+    return same;
+}
+
 }  // namespace
+
+bool TurnedPicturesSeenToMatch(SDL_Renderer* renderer, const ProbeModes& modes, int width, int height, bool mayDraw) {
+    if (!renderer || !ProcessorCanTurnPictures()) return false;
+    if (TurnedSeen == Answer::Unknown || TurnedSeenOn != renderer || TurnedSeenWide != width ||
+        TurnedSeenHigh != height) {
+        if (!mayDraw) return false;
+        TurnedSeen = ProbeTurned(renderer, modes, width, height) ? Answer::Same : Answer::Different;
+        TurnedSeenOn = renderer;
+        TurnedSeenWide = width;
+        TurnedSeenHigh = height;
+    }
+    return TurnedSeen == Answer::Same;
+}
 
 bool ProcessorBlendSeenToMatch(SDL_Renderer* renderer, const ProbeModes& modes) {
     if (!renderer) return false;
@@ -121,4 +219,6 @@ bool ProcessorBlendSeenToMatch(SDL_Renderer* renderer, const ProbeModes& modes) 
 void ForgetProcessorProbe() {
     Seen = Answer::Unknown;
     SeenOn = nullptr;
+    TurnedSeen = Answer::Unknown;
+    TurnedSeenOn = nullptr;
 }

@@ -14,5 +14,11 @@ struct ProbeModes {
 
 // Probed once per renderer; later calls give the first answer.
 bool ProcessorBlendSeenToMatch(SDL_Renderer* renderer, const ProbeModes& modes);
-// Forgets the answer (the renderer is gone).
+// Whether turned, stretched and filtered pictures drawn on the window, whose whole output is
+// `width` x `height` pixels, come out as processor_turned.h gives them: a few turned quads of a
+// small picture drawn into the window's back buffer in the glow and ordinary blends, read back
+// and compared. Only asked with `mayDraw` while the frame being drawn covers the whole back
+// buffer afterwards; until then the answer is no. Probed once per renderer and size.
+bool TurnedPicturesSeenToMatch(SDL_Renderer* renderer, const ProbeModes& modes, int width, int height, bool mayDraw);
+// Forgets the answers (the renderer is gone).
 void ForgetProcessorProbe();

@@ -29,6 +29,10 @@ void DrawPlainly(bool plain);
 // Whether pictures may be blended on the processor: the renderer is the one whose arithmetic
 // the processor copies (pixel_copies.h), and a probe drawn on it gave the processor's bytes.
 bool ProcessorBlendSeenToMatchRenderer();
+// Whether turned and stretched pictures may be blended on the processor too, on a window whose
+// output is `width` x `height`: probed in the back buffer only when `mayDraw` (a frame about to
+// be drawn whole); no until it has been.
+bool TurnedPicturesSeenToMatchRenderer(int width, int height, bool mayDraw);
 // Tests: every frame presented is drawn both ways and the two pictures of the whole output
 // (rows of pixels as blue, green, red and alpha bytes, letterbox bars included) are handed to
 // `check`; nullptr stops it.

@@ -19,7 +19,9 @@
 // rather than drawn: the same pixels, for a memory copy on a software renderer. On Mesa's
 // llvmpipe, where most of a frame's pixels would be blended from pictures laid one texel to a
 // pixel (game 4's lake and the question panel over it), those pictures are blended on the
-// processor with llvmpipe's own 8-bit arithmetic (processor_blend.h) and copied in at once.
+// processor with llvmpipe's own 8-bit arithmetic (processor_blend.h) and copied in at once;
+// so are turned and stretched ones (game 4's ripples), with llvmpipe's own steps for covering
+// and filtering (processor_turned.h), once a probe has seen it give the same bytes.
 //
 // Where the back buffer keeps the frame last presented (a surface that presenting never swaps,
 // or a driver seen to keep it: BackBufferWatch), a frame is drawn only in the squares where it
@@ -40,6 +42,7 @@
 #include "platform/common/frame_plan.h"
 #include "platform/common/picture_cells.h"
 #include "platform/common/processor_blend.h"
+#include "platform/common/processor_turned.h"
 #include "platform/common/quad_geometry.h"
 #include "platform/pictures.h"
 #include "platform/sdl/pixel_copies.h"
@@ -582,6 +585,18 @@ bool BlendOnProcessor(const std::vector<PlanPart>& parts, const std::vector<Plan
         return false;
     };
     long long blended = 0;
+    // Turned and stretched pictures too, once the renderer has been seen to draw them as the
+    // processor does: asked the first time one comes, and probed only on a frame drawn whole.
+    const DrawingSpace space{w, h, true};
+    std::vector<TurnedQuad> turnedQuads;
+    turnedQuads.reserve(parts.size());
+    int turnsLikeRenderer = -1;
+    const auto mayTurn = [&] {
+        if (turnsLikeRenderer < 0)
+            turnsLikeRenderer = out.fillsOutput && ProcessorCanTurnPictures() &&
+                                TurnedPicturesSeenToMatchRenderer(w, h, areas == nullptr);
+        return turnsLikeRenderer == 1;
+    };
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const PlanPart& part = parts[i];
         const PlanSource& source = sources[static_cast<std::size_t>(part.quad)];
@@ -597,8 +612,20 @@ bool BlendOnProcessor(const std::vector<PlanPart>& parts, const std::vector<Plan
         PixelRun run;
         bool mixable = source.step && source.quad && ExactPlacement(planned, pixels, texelLeft, texelTop) &&
                        MixOf(*source.step, part.solid, run.mix);
+        bool turned = false;
+        if (!mixable && source.step && source.quad && part.kind != PlanPart::Piece && !planned.nearest &&
+            MixOf(*source.step, false, run.mix) && mayTurn()) {
+            TurnedQuad quad;
+            if (SetUpTurnedQuad(space, planned.x, planned.y, planned.u, planned.v, quad)) {
+                turnedQuads.push_back(quad);
+                turned = mixable = true;
+            }
+        }
         PixelRect r;
-        if (!mixable) {
+        if (turned) {
+            r = QuadReach(planned.x, planned.y, w, h);
+            if (part.kind == PlanPart::Clipped) r = Intersect(r, part.rect);
+        } else if (!mixable) {
             r = source.step ? QuadReach(planned.x, planned.y, w, h) : surface;
             if (part.kind != PlanPart::Whole) r = Intersect(r, part.rect);
         } else if (part.kind == PlanPart::Piece) {
@@ -617,8 +644,9 @@ bool BlendOnProcessor(const std::vector<PlanPart>& parts, const std::vector<Plan
         }
         if (mixable) {
             const Quad& q = *source.quad;
-            mixable = texelLeft >= 0 && texelTop >= 0 && texelLeft + (r.right - r.left) <= q.textureWidth &&
-                      texelTop + (r.bottom - r.top) <= q.textureHeight && !meetsLeft(r);
+            mixable = (turned || (texelLeft >= 0 && texelTop >= 0 && texelLeft + (r.right - r.left) <= q.textureWidth &&
+                                  texelTop + (r.bottom - r.top) <= q.textureHeight)) &&
+                      !meetsLeft(r);
         }
         if (!mixable) {
             // A part the renderer draws over the whole surface (the kept layer, a later clear)
@@ -632,6 +660,8 @@ bool BlendOnProcessor(const std::vector<PlanPart>& parts, const std::vector<Plan
         std::memcpy(&colour, &source.step->colour, sizeof colour);
         run.tint = {colour.r, colour.g, colour.b, colour.a};
         run.texelsWide = source.quad->textureWidth;
+        run.texelsHigh = source.quad->textureHeight;
+        if (turned) run.turned = &turnedQuads.back();
         // One run for each area it meets, its texels moved along with its corner.
         for (const PixelRect& area : drawn) {
             const PixelRect in = Intersect(r, area);
@@ -675,7 +705,7 @@ bool BlendOnProcessor(const std::vector<PlanPart>& parts, const std::vector<Plan
         // bed) need no clear.
         std::vector<PixelRect> replaced;
         for (const PixelRun& run : runs) {
-            if (run.mix != PixelMix::Replace) break;
+            if (run.mix != PixelMix::Replace || run.turned) break;
             replaced.push_back({run.left, run.top, run.right, run.bottom});
         }
         for (const PixelRect& area : drawn)
@@ -1229,13 +1259,21 @@ SDL_BlendMode Compose(BlendFactor source, BlendFactor dest) {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 }
 
+ProbeModes GameModes() {
+    return {Compose(BlendFactor::SourceAlpha, BlendFactor::OneMinusSourceAlpha),
+            Compose(BlendFactor::Zero, BlendFactor::SourceColour),
+            Compose(BlendFactor::SourceAlpha, BlendFactor::DestAlpha),
+            Compose(BlendFactor::One, BlendFactor::DestColour)};
+}
+
 bool ProcessorBlendSeenToMatchRenderer() {
     if (!ProcessorBlendMatchesRenderer()) return false;
-    const ProbeModes modes{Compose(BlendFactor::SourceAlpha, BlendFactor::OneMinusSourceAlpha),
-                           Compose(BlendFactor::Zero, BlendFactor::SourceColour),
-                           Compose(BlendFactor::SourceAlpha, BlendFactor::DestAlpha),
-                           Compose(BlendFactor::One, BlendFactor::DestColour)};
-    return ProcessorBlendSeenToMatch(Renderer, modes);
+    return ProcessorBlendSeenToMatch(Renderer, GameModes());
+}
+
+bool TurnedPicturesSeenToMatchRenderer(int width, int height, bool mayDraw) {
+    if (!ProcessorBlendSeenToMatchRenderer()) return false;
+    return TurnedPicturesSeenToMatch(Renderer, GameModes(), width, height, mayDraw);
 }
 
 void SetBlendFactors(BlendFactor source, BlendFactor dest) {

@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Built without contracting multiplies and adds (CMakeLists.txt): every float step below is
+// rounded where the renderer rounds it, and fused only where it fuses.
+#include "platform/common/processor_turned.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define QB_TURNED_X86 1
+#endif
+
+namespace {
+
+struct Corner {
+    float x = 0, y = 0;
+};
+
+// Where the renderer puts a surface pixel position: the projection (an orthographic matrix,
+// its multiply and its add each rounded), then the viewport's scale and offset in one fused
+// step. The window's projection puts y = 0 at the top of OpenGL's upside-down picture, and the
+// viewport turns it over; a picture drawn into is projected the right way up.
+Corner Place(const DrawingSpace& space, float x, float y) {
+    const float w = static_cast<float>(space.width), h = static_cast<float>(space.height);
+    const float top = space.window ? 0.0f : h, bottom = space.window ? h : 0.0f;
+    const float m00 = 2.0f / w, m30 = -1.0f;
+    const float m11 = 2.0f / (top - bottom), m31 = -(top + bottom) / (top - bottom);
+    const float nx = x * m00 + m30, ny = y * m11 + m31;
+    const float halfW = w / 2, halfH = h / 2;
+    return {std::fma(nx, halfW, halfW), std::fma(ny, space.window ? -halfH : halfH, halfH)};
+}
+
+long long FloorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// One attribute's plane: its value at pixel (0, 0) and its steps along x and y, worked as the
+// renderer's set-up works them from the triangle's corners taken from the second one on.
+struct PlaneSetUp {
+    float dy20ooa, dy01ooa, dx20ooa, dx01ooa, x0, y0;
+    void Plane(float a0, float a1, float a2, float& at0, float& dadx, float& dady) const {
+        const float da01 = a0 - a1, da20 = a2 - a0;
+        dadx = da01 * dy20ooa - da20 * dy01ooa;
+        dady = da20 * dx01ooa - da01 * dx20ooa;
+        at0 = a0 - (dadx * x0 + dady * y0);
+    }
+};
+
+TurnedTriangle SetUpTriangle(const Corner (&c)[3], const float (&u)[3], const float (&v)[3], bool window,
+                             long long& area) {
+    TurnedTriangle t;
+    for (int i = 0; i < 3; ++i) {
+        t.x[i] = std::lrint((c[i].x - 0.5f) * 256.0f);
+        t.y[i] = std::lrint((c[i].y - 0.5f) * 256.0f);
+    }
+    area = (t.x[1] - t.x[0]) * (t.y[2] - t.y[0]) - (t.y[1] - t.y[0]) * (t.x[2] - t.x[0]);
+    if (area <= 0) return t;
+    for (int k = 0; k < 3; ++k) {
+        const long long dx = t.x[(k + 1) % 3] - t.x[k], dy = t.y[(k + 1) % 3] - t.y[k];
+        // Left edges own the centres on them, and top edges (bottom edges on the window, whose
+        // picture OpenGL holds upside down).
+        t.takesEdge[k] = dy < 0 || (dy == 0 && (window ? dx < 0 : dx > 0));
+    }
+    const Corner &p0 = c[1], &p1 = c[2], &p2 = c[0];
+    const float dx01 = p0.x - p1.x, dy01 = p0.y - p1.y, dx20 = p2.x - p0.x, dy20 = p2.y - p0.y;
+    const float e = dx01 * dy20, f = dy01 * dx20;
+    const float ooa = 1.0f / (e - f);
+    const PlaneSetUp setUp{dy20 * ooa, dy01 * ooa, dx20 * ooa, dx01 * ooa, p0.x - 0.5f, p0.y - 0.5f};
+    setUp.Plane(u[1], u[2], u[0], t.s0, t.sx, t.sy);
+    setUp.Plane(v[1], v[2], v[0], t.t0, t.tx, t.ty);
+    t.empty = false;
+    return t;
+}
+
+// The columns first..last of row `py` whose centres the triangle covers; first > last if none.
+void Span(const TurnedTriangle& t, int py, long long& first, long long& last) {
+    first = LLONG_MIN / 4;
+    last = LLONG_MAX / 4;
+    const long long rowY = static_cast<long long>(py) * 256;
+    for (int k = 0; k < 3; ++k) {
+        const long long dx = t.x[(k + 1) % 3] - t.x[k], dy = t.y[(k + 1) % 3] - t.y[k];
+        // The edge's function at column px is c - 256 dy px; the pixel is in where it is
+        // positive, or zero on an edge that owns its centres.
+        const long long c = dx * (rowY - t.y[k]) + dy * t.x[k];
+        const long long need = t.takesEdge[k] ? 0 : 1;
+        if (dy == 0) {
+            if (c < need) {
+                first = 1;
+                last = 0;
+                return;
+            }
+        } else if (dy < 0) {
+            first = std::max(first, -FloorDiv(c - need, -256 * dy));
+        } else {
+            last = std::min(last, FloorDiv(c - need, 256 * dy));
+        }
+    }
+}
+
+#if defined(QB_TURNED_X86)
+// Linear interpolation of bytes held in 16-bit lanes by an 8-bit weight, as the renderer's
+// sampler does it: a + (w (b - a) + 128) / 256 rounded down, kept to a byte.
+__attribute__((target("avx2,fma"))) inline __m256i Lerp(__m256i a, __m256i b, __m256i w) {
+    const __m256i step = _mm256_mulhrs_epi16(w, _mm256_slli_epi16(_mm256_sub_epi16(b, a), 7));
+    return _mm256_and_si256(_mm256_add_epi16(a, step), _mm256_set1_epi16(0xFF));
+}
+
+__attribute__((target("avx2,fma"))) inline __m256i Clamp(__m256i i, __m256i last) {
+    return _mm256_max_epi32(_mm256_setzero_si256(), _mm256_min_epi32(i, last));
+}
+
+// Half of eight pixels' bytes in 16-bit lanes: the low or high pair of each 128-bit half.
+__attribute__((target("avx2,fma"))) inline __m256i Lanes(__m256i x, int h) {
+    return h == 0 ? _mm256_unpacklo_epi8(x, _mm256_setzero_si256()) : _mm256_unpackhi_epi8(x, _mm256_setzero_si256());
+}
+
+// The renderer's rounded product of two bytes, (ab + (ab >> 8) + 128) >> 8, lane by lane.
+__attribute__((target("avx2,fma"))) inline __m256i MulNorm(__m256i a, __m256i b) {
+    __m256i ab = _mm256_mullo_epi16(a, b);
+    ab = _mm256_add_epi16(ab, _mm256_srli_epi16(ab, 8));
+    return _mm256_srli_epi16(_mm256_add_epi16(ab, _mm256_set1_epi16(128)), 8);
+}
+
+// Each pixel's alpha lane in its colour lanes.
+__attribute__((target("avx2,fma"))) inline __m256i Alpha(__m256i x) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, 0xFF), 0xFF);
+}
+
+// Sampled bytes tinted (texel x tint / 255 rounded) and blended over the surface's, as
+// processor_blend.h blends a picture's texels; the sums saturate when packed.
+template <PixelMix mix>
+__attribute__((target("avx2,fma"))) inline __m256i Mix(__m256i d, __m256i s, __m256i tint) {
+    const __m256i q = _mm256_add_epi16(_mm256_mullo_epi16(s, tint), _mm256_set1_epi16(128));
+    s = _mm256_srli_epi16(_mm256_add_epi16(q, _mm256_srli_epi16(q, 8)), 8);
+    switch (mix) {
+        case PixelMix::Replace:
+            return s;
+        case PixelMix::Ordinary: {
+            const __m256i a = Alpha(s);
+            return _mm256_add_epi16(MulNorm(s, a), MulNorm(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
+        }
+        case PixelMix::Multiply:
+            return MulNorm(d, s);
+        case PixelMix::Glow:
+            return _mm256_add_epi16(MulNorm(s, Alpha(s)), MulNorm(d, Alpha(d)));
+        case PixelMix::SourcePlusDestSquared:
+            return _mm256_add_epi16(s, MulNorm(d, d));
+    }
+    return s;
+}
+
+// The filtered texels of `count` pixels of row `py` from column `first` on, tinted and blended
+// into those pixels at `dest` (blue, green, red, alpha), eight at a time.
+template <PixelMix mix>
+__attribute__((target("avx2,fma"))) void MixRow(const TurnedTriangle& t, int py, int first, int count,
+                                                const std::uint8_t* texels, int wide, int high, std::uint8_t* dest,
+                                                PixelTint tint) {
+    const __m256 fy = _mm256_set1_ps(static_cast<float>(py));
+    const __m256 s0 = _mm256_set1_ps(t.s0), sx = _mm256_set1_ps(t.sx), sy = _mm256_set1_ps(t.sy);
+    const __m256 t0 = _mm256_set1_ps(t.t0), tx = _mm256_set1_ps(t.tx), ty = _mm256_set1_ps(t.ty);
+    const __m256 scaleS = _mm256_set1_ps(static_cast<float>(wide * 256));
+    const __m256 scaleT = _mm256_set1_ps(static_cast<float>(high * 256));
+    const __m256i half = _mm256_set1_epi32(128), low8 = _mm256_set1_epi32(255), one = _mm256_set1_epi32(1);
+    const __m256i lastS = _mm256_set1_epi32(wide - 1);
+    const __m256i lastT = _mm256_set1_epi32(high - 1), rowLength = _mm256_set1_epi32(wide);
+    const __m256i everyByte = _mm256_set1_epi32(0x01010101), columns = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const int* base = reinterpret_cast<const int*>(texels);
+    // The blend modes that take no alpha from the picture are not faded by the tint's alpha.
+    const std::uint8_t tintAlpha = mix == PixelMix::Multiply || mix == PixelMix::SourcePlusDestSquared ? 255 : tint.a;
+    const __m256i tints = _mm256_setr_epi16(tint.b, tint.g, tint.r, tintAlpha, tint.b, tint.g, tint.r, tintAlpha,
+                                            tint.b, tint.g, tint.r, tintAlpha, tint.b, tint.g, tint.r, tintAlpha);
+    const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    alignas(32) std::uint8_t tail[32];
+    for (int i = 0; i < count; i += 8) {
+        const __m256 fx = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(first + i), columns));
+        const __m256 s = _mm256_fmadd_ps(sy, fy, _mm256_fmadd_ps(sx, fx, s0));
+        const __m256 tc = _mm256_fmadd_ps(ty, fy, _mm256_fmadd_ps(tx, fx, t0));
+        // In 1/256 texels from the first texel's centre: the whole texel and the weight.
+        const __m256i is = _mm256_sub_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(s, scaleS)), half);
+        const __m256i it = _mm256_sub_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(tc, scaleT)), half);
+        const __m256i sLeft = _mm256_srai_epi32(is, 8), tTop = _mm256_srai_epi32(it, 8);
+        const __m256i s1 = Clamp(sLeft, lastS), s2 = Clamp(_mm256_add_epi32(sLeft, one), lastS);
+        const __m256i row1 = _mm256_mullo_epi32(Clamp(tTop, lastT), rowLength);
+        const __m256i row2 = _mm256_mullo_epi32(Clamp(_mm256_add_epi32(tTop, one), lastT), rowLength);
+        const __m256i g11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1, s1), 4);
+        const __m256i g12 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1, s2), 4);
+        const __m256i g21 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row2, s1), 4);
+        const __m256i g22 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row2, s2), 4);
+        const __m256i ws = _mm256_mullo_epi32(_mm256_and_si256(is, low8), everyByte);
+        const __m256i wt = _mm256_mullo_epi32(_mm256_and_si256(it, low8), everyByte);
+        // The last few pixels of the row are blended in a copy, so nothing past it is touched.
+        const int here = std::min(8, count - i);
+        std::uint8_t* at = dest + static_cast<std::size_t>(i) * 4;
+        if (here < 8) std::memcpy(tail, at, static_cast<std::size_t>(here) * 4);
+        std::uint8_t* into = here < 8 ? tail : at;
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(into));
+        __m256i halves[2];
+        for (int h = 0; h < 2; ++h) {
+            const __m256i across = Lanes(ws, h);
+            const __m256i upper = Lerp(Lanes(g11, h), Lanes(g12, h), across);
+            const __m256i lower = Lerp(Lanes(g21, h), Lanes(g22, h), across);
+            halves[h] = Mix<mix>(Lanes(d, h), Lerp(upper, lower, Lanes(wt, h)), tints);
+        }
+        __m256i mixed = _mm256_packus_epi16(halves[0], halves[1]);  // sums over 255 saturate
+        if constexpr (mix != PixelMix::Replace)
+            mixed = _mm256_or_si256(_mm256_andnot_si256(alphaBytes, mixed), _mm256_and_si256(alphaBytes, d));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(into), mixed);
+        if (here < 8) std::memcpy(at, tail, static_cast<std::size_t>(here) * 4);
+    }
+}
+#endif
+
+}  // namespace
+
+bool ProcessorCanTurnPictures() {
+#if defined(QB_TURNED_X86)
+    static const bool can = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return can;
+#else
+    return false;
+#endif
+}
+
+bool SetUpTurnedQuad(const DrawingSpace& space, const float x[4], const float y[4], const float u[4], const float v[4],
+                     TurnedQuad& quad) {
+    quad = TurnedQuad{};
+    if (!ProcessorCanTurnPictures() || space.width <= 0 || space.height <= 0) return false;
+    Corner corners[4];
+    float minY = y[0], maxY = y[0];
+    for (int i = 0; i < 4; ++i) {
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i]) || !std::isfinite(u[i]) || !std::isfinite(v[i]) || x[i] < 0 ||
+            y[i] < 0 || x[i] > static_cast<float>(space.width) || y[i] > static_cast<float>(space.height))
+            return false;
+        corners[i] = Place(space, x[i], y[i]);
+        minY = std::min(minY, corners[i].y);
+        maxY = std::max(maxY, corners[i].y);
+    }
+    static constexpr int Triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    for (int n = 0; n < 2; ++n) {
+        const int* k = Triangles[n];
+        const Corner c[3] = {corners[k[0]], corners[k[1]], corners[k[2]]};
+        const float tu[3] = {u[k[0]], u[k[1]], u[k[2]]}, tv[3] = {v[k[0]], v[k[1]], v[k[2]]};
+        long long area = 0;
+        quad.triangles[n] = SetUpTriangle(c, tu, tv, space.window, area);
+        if (area < 0) return false;  // mirrored: its set-up was never compared with the renderer's
+    }
+    quad.top = std::max(0, static_cast<int>(std::floor(minY)) - 1);
+    quad.bottom = std::min(space.height, static_cast<int>(std::ceil(maxY)) + 1);
+    return true;
+}
+
+void MixTurnedQuad(std::uint8_t* surface, int surfaceWidth, const TurnedQuad& quad, const std::uint8_t* texels,
+                   int texelsWide, int texelsHigh, PixelMix mix, PixelTint tint, int left, int top, int right,
+                   int bottom) {
+#if defined(QB_TURNED_X86)
+    if (!ProcessorCanTurnPictures() || texelsWide <= 0 || texelsHigh <= 0 || right <= left) return;
+    void (*mixRow)(const TurnedTriangle&, int, int, int, const std::uint8_t*, int, int, std::uint8_t*, PixelTint) =
+        nullptr;
+    switch (mix) {
+        case PixelMix::Replace:
+            mixRow = MixRow<PixelMix::Replace>;
+            break;
+        case PixelMix::Ordinary:
+            mixRow = MixRow<PixelMix::Ordinary>;
+            break;
+        case PixelMix::Multiply:
+            mixRow = MixRow<PixelMix::Multiply>;
+            break;
+        case PixelMix::Glow:
+            mixRow = MixRow<PixelMix::Glow>;
+            break;
+        case PixelMix::SourcePlusDestSquared:
+            mixRow = MixRow<PixelMix::SourcePlusDestSquared>;
+            break;
+    }
+    for (int py = std::max(top, quad.top); py < std::min(bottom, quad.bottom); ++py) {
+        for (const TurnedTriangle& t : quad.triangles) {
+            if (t.empty) continue;
+            long long first = 0, last = 0;
+            Span(t, py, first, last);
+            first = std::max<long long>(first, left);
+            last = std::min<long long>(last, right - 1);
+            if (first > last) continue;
+            const int from = static_cast<int>(first), count = static_cast<int>(last - first + 1);
+            mixRow(t, py, from, count, texels, texelsWide, texelsHigh,
+                   surface + (static_cast<std::size_t>(py) * surfaceWidth + from) * 4, tint);
+        }
+    }
+#else
+    (void)surface, (void)surfaceWidth, (void)quad, (void)texels, (void)texelsWide, (void)texelsHigh, (void)mix,
+        (void)tint, (void)left, (void)top, (void)right, (void)bottom;
+#endif
+}

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Turned and stretched pictures blended on the processor give the renderer's bytes: each quad
+// drawn by the real renderer on a 1024 x 768 window over a plain clear, against the same quad
+// set up and blended by processor_turned.h. Right angles put corners on half pixels, so pixel
+// centres fall exactly on edges and on the diagonal the two triangles share.
+#include "platform/common/processor_turned.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/common/quad_geometry.h"
+#include "platform/pictures.h"
+#include "platform/sdl/pixel_copies.h"
+#include "platform/sdl/sdl_video.h"
+#include "platform/video.h"
+#include "render/blend.h"
+
+namespace {
+
+constexpr int Wide = 1024, High = 768;
+constexpr int PictureSide = 64;
+
+class ProcessorTurned : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        ASSERT_TRUE(InitSprites());
+        ASSERT_TRUE(InitQuadDrawing());
+        ASSERT_TRUE(OpenGameWindow("processor turned test", Wide, High));
+        ASSERT_TRUE(OpenDrawingSurface(true, Wide, High, "processor turned test"));
+        DrawPlainly(true);  // the renderer's own drawing, every quad whole
+    }
+    static void TearDownTestSuite() {
+        DrawPlainly(false);
+        CloseVideo();
+    }
+};
+
+TEST_F(ProcessorTurned, TurnedAndStretchedPicturesBlendAsTheRendererDrawsThem) {
+    if (!ProcessorBlendMatchesRenderer() || !ProcessorCanTurnPictures())
+        GTEST_SKIP() << "not the software renderer and processor whose steps are copied";
+    // Blue, green, red, alpha rows: every channel varies texel to texel, so a weight or a texel
+    // taken one off shows.
+    std::vector<std::uint8_t> bgra(static_cast<std::size_t>(PictureSide) * PictureSide * 4);
+    for (int y = 0; y < PictureSide; ++y)
+        for (int x = 0; x < PictureSide; ++x) {
+            std::uint8_t* p = &bgra[(static_cast<std::size_t>(y) * PictureSide + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 4 + y * 7);
+            p[1] = static_cast<std::uint8_t>(y * 4 + (x ^ y) * 3);
+            p[2] = static_cast<std::uint8_t>(x * 37 + y * 101);
+            p[3] = static_cast<std::uint8_t>(x * 13 + y * 29 + (x * y >> 2));
+        }
+    Image picture;
+    picture.width = picture.height = PictureSide;
+    picture.rgba = bgra;
+    for (std::size_t i = 0; i < picture.rgba.size(); i += 4) std::swap(picture.rgba[i], picture.rgba[i + 2]);
+    const int quad = CreateQuad(picture);
+    ASSERT_NE(quad, 0);
+
+    struct Case {
+        const char* name;
+        int mode;  // SetBlend's number
+        PixelMix mix;
+        int x, y, width, height, alpha;
+        float angle;
+    };
+    const Case cases[] = {
+        {"glow, unturned and magnified", 3, PixelMix::Glow, 100, 100, 150, 97, 255, 0.0f},
+        {"glow, a quarter turn, odd sides", 3, PixelMix::Glow, 300, 200, 101, 156, 255, 90.0f},
+        {"glow, square at half a turn", 3, PixelMix::Glow, 500, 300, 120, 120, 255, 180.0f},
+        {"glow, square at three quarters", 3, PixelMix::Glow, 700, 400, 77, 77, 255, 270.0f},
+        {"glow, turned and faded", 3, PixelMix::Glow, 600, 380, 181, 240, 61, 33.7f},
+        {"glow, minified", 3, PixelMix::Glow, 850, 600, 40, 23, 200, 200.25f},
+        {"glow, stretched along its course", 3, PixelMix::Glow, 150, 520, 65, 98, 220, 271.5f},
+        {"ordinary, turned and faded", 0, PixelMix::Ordinary, 420, 180, 230, 170, 100, 147.0f},
+    };
+    const DrawingSpace window{Wide, High, true};
+    const unsigned clearColour = 0x00785028;  // red 0x28, green 0x50, blue 0x78
+    const std::uint8_t under[4] = {0x78, 0x50, 0x28, 0xFF};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(BeginQuads());
+        CurrentBlend = -1;
+        SetBlend(0);
+        ClearFrame(clearColour);
+        SetBlend(c.mode);
+        SizeQuad(quad, c.width, c.height);
+        TurnQuad(quad, c.angle, 0);
+        DrawQuad(quad, c.x, c.y, c.alpha);
+        SetBlend(0);
+        EndQuads();
+        std::vector<unsigned char> rgba;
+        int w = 0, h = 0;
+        ASSERT_TRUE(ReadFramePixels(rgba, w, h));
+        ASSERT_EQ(w, Wide);
+        ASSERT_EQ(h, High);
+
+        QuadShape shape;
+        shape.width = c.width;
+        shape.height = c.height;
+        shape.angle = c.angle;
+        QuadCorner corners[4];
+        PlaceQuad(shape, static_cast<float>(c.x), static_cast<float>(c.y), corners);
+        const float x[4] = {corners[0].x, corners[1].x, corners[2].x, corners[3].x};
+        const float y[4] = {corners[0].y, corners[1].y, corners[2].y, corners[3].y};
+        const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+        TurnedQuad turned;
+        ASSERT_TRUE(SetUpTurnedQuad(window, x, y, u, v, turned));
+        std::vector<std::uint8_t> expected(static_cast<std::size_t>(Wide) * High * 4);
+        for (std::size_t i = 0; i < expected.size(); i += 4) std::memcpy(&expected[i], under, 4);
+        MixTurnedQuad(expected.data(), Wide, turned, bgra.data(), PictureSide, PictureSide, c.mix,
+                      {255, 255, 255, static_cast<std::uint8_t>(c.alpha)}, 0, 0, Wide, High);
+
+        int differing = 0, drawn = 0;
+        std::string first;
+        for (int i = 0; i < Wide * High; ++i) {
+            const std::uint8_t* e = &expected[static_cast<std::size_t>(i) * 4];
+            const unsigned char* g = &rgba[static_cast<std::size_t>(i) * 4];
+            if (g[0] != under[2] || g[1] != under[1] || g[2] != under[0]) ++drawn;
+            if (g[0] == e[2] && g[1] == e[1] && g[2] == e[0]) continue;
+            if (differing++ == 0)
+                first = "at (" + std::to_string(i % Wide) + ", " + std::to_string(i / Wide) + "): renderer " +
+                        std::to_string(g[0]) + " " + std::to_string(g[1]) + " " + std::to_string(g[2]) +
+                        ", processor " + std::to_string(e[2]) + " " + std::to_string(e[1]) + " " + std::to_string(e[0]);
+        }
+        EXPECT_GT(drawn, c.width * c.height / 4) << "the quad was not drawn";
+        EXPECT_EQ(differing, 0) << "first " << first;
+    }
+}
+
+TEST(ProcessorTurnedSetUp, RefusesWhatItCannotDrawAsTheRenderer) {
+    if (!ProcessorCanTurnPictures()) GTEST_SKIP() << "the processor cannot take the renderer's steps";
+    const DrawingSpace window{Wide, High, true};
+    const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+    struct Case {
+        const char* name;
+        float x[4], y[4];
+        bool taken;
+    };
+    const Case cases[] = {
+        {"inside, touching the edges", {0, 1024, 1024, 0}, {0, 0, 768, 768}, true},
+        {"a corner left of the surface", {-3.8f, 40, 40, -3.8f}, {10, 10, 50, 50}, false},
+        {"a corner below the surface", {10, 50, 50, 10}, {700, 700, 768.5f, 768.5f}, false},
+        {"mirrored", {50, 10, 10, 50}, {10, 10, 50, 50}, false},
+        {"not a number", {10, 50, 50, NAN}, {10, 10, 50, 50}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TurnedQuad quad;
+        EXPECT_EQ(SetUpTurnedQuad(window, c.x, c.y, u, v, quad), c.taken);
+    }
+}
+
+}  // namespace
