@@ -100,17 +100,9 @@ TEST_F(ProcessorTurned, TurnedAndStretchedPicturesBlendAsTheRendererDrawsThem) {
         ASSERT_EQ(w, Wide);
         ASSERT_EQ(h, High);
 
-        QuadShape shape;
-        shape.width = c.width;
-        shape.height = c.height;
-        shape.angle = c.angle;
-        QuadCorner corners[4];
-        PlaceQuad(shape, static_cast<float>(c.x), static_cast<float>(c.y), corners);
-        const float x[4] = {corners[0].x, corners[1].x, corners[2].x, corners[3].x};
-        const float y[4] = {corners[0].y, corners[1].y, corners[2].y, corners[3].y};
-        const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+        const PlacedPicture p = PlacePicture(c.x, c.y, c.width, c.height, c.angle);
         TurnedQuad turned;
-        ASSERT_TRUE(SetUpTurnedQuad(window, x, y, u, v, turned));
+        ASSERT_TRUE(SetUpTurnedQuad(window, p.x, p.y, p.u, p.v, turned));
         std::vector<std::uint8_t> expected(static_cast<std::size_t>(Wide) * High * 4);
         for (std::size_t i = 0; i < expected.size(); i += 4) std::memcpy(&expected[i], under, 4);
         MixTurnedQuad(expected.data(), Wide, turned, bgra.data(), PictureSide, PictureSide, c.mix,

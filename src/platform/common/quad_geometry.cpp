@@ -22,3 +22,18 @@ void PlaceQuad(const QuadShape& shape, float x, float y, QuadCorner out[4]) {
         out[i] = {static_cast<float>(x + cx + dx * c - dy * s), static_cast<float>(y + cy + dx * s + dy * c)};
     }
 }
+
+PlacedPicture PlacePicture(int x, int y, int width, int height, float degrees) {
+    QuadShape shape;
+    shape.width = width;
+    shape.height = height;
+    shape.angle = degrees;
+    QuadCorner corners[4];
+    PlaceQuad(shape, static_cast<float>(x), static_cast<float>(y), corners);
+    PlacedPicture placed;
+    for (int i = 0; i < 4; ++i) {
+        placed.x[i] = corners[i].x;
+        placed.y[i] = corners[i].y;
+    }
+    return placed;
+}

@@ -13,3 +13,11 @@ struct QuadShape {
 
 // Corners on the surface for a draw at (x, y), clockwise from the texture's top-left.
 void PlaceQuad(const QuadShape& shape, float x, float y, QuadCorner out[4]);
+
+// A whole picture drawn at (x, y), `width` x `height` and turned `degrees` clockwise about its
+// centre, as SizeQuad, TurnQuad and DrawQuad place it: its corners and texture coordinates.
+struct PlacedPicture {
+    float x[4] = {}, y[4] = {};
+    float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+};
+PlacedPicture PlacePicture(int x, int y, int width, int height, float degrees);

@@ -157,23 +157,15 @@ bool ProbeTurned(SDL_Renderer* renderer, const ProbeModes& modes, int width, int
     bool same = true;
     static constexpr int Indices[6] = {0, 1, 2, 0, 2, 3};
     for (const Case& c : cases) {
-        QuadShape shape;
-        shape.width = c.wide;
-        shape.height = c.high;
-        shape.angle = c.angle;
-        QuadCorner corners[4];
-        PlaceQuad(shape, static_cast<float>(c.x), static_cast<float>(c.y), corners);
-        const float x[4] = {corners[0].x, corners[1].x, corners[2].x, corners[3].x};
-        const float y[4] = {corners[0].y, corners[1].y, corners[2].y, corners[3].y};
-        const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+        const PlacedPicture p = PlacePicture(c.x, c.y, c.wide, c.high, c.angle);
         TurnedQuad quad;
-        if (!SetUpTurnedQuad(window, x, y, u, v, quad)) {
+        if (!SetUpTurnedQuad(window, p.x, p.y, p.u, p.v, quad)) {
             same = false;
             break;
         }
         const SDL_Color colour{255, 255, 255, static_cast<Uint8>(c.alpha)};
         SDL_Vertex vertices[4];
-        for (int i = 0; i < 4; ++i) vertices[i] = {{x[i], y[i]}, colour, {u[i], v[i]}};
+        for (int i = 0; i < 4; ++i) vertices[i] = {{p.x[i], p.y[i]}, colour, {p.u[i], p.v[i]}};
         SDL_SetTextureBlendMode(texture, c.mode);
         SDL_RenderGeometry(renderer, texture, vertices, 4, Indices, 6);
         MixTurnedQuad(expected.data(), TurnedProbeWide, quad, over.bgra.data(), Side, Side, c.mix,
