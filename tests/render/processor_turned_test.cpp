@@ -78,6 +78,14 @@ TEST_F(ProcessorTurned, TurnedAndStretchedPicturesBlendAsTheRendererDrawsThem) {
         {"glow, minified", 3, PixelMix::Glow, 850, 600, 40, 23, 200, 200.25f},
         {"glow, stretched along its course", 3, PixelMix::Glow, 150, 520, 65, 98, 220, 271.5f},
         {"ordinary, turned and faded", 0, PixelMix::Ordinary, 420, 180, 230, 170, 100, 147.0f},
+        // Cut by the renderer where they leave the surface.
+        {"ordinary, turned across the left edge", 0, PixelMix::Ordinary, -40, 300, 120, 131, 255, 21.3f},
+        {"glow, turned across the top edge", 3, PixelMix::Glow, 400, -55, 136, 136, 255, 312.9f},
+        {"ordinary, unturned across the right edge", 0, PixelMix::Ordinary, 960, 500, 101, 88, 255, 0.0f},
+        {"glow, stretched across the bottom edge", 3, PixelMix::Glow, 700, 700, 97, 150, 180, 163.0f},
+        {"ordinary, turned over the top-right corner", 0, PixelMix::Ordinary, 975, -30, 110, 100, 230, 77.7f},
+        {"ordinary, over the bottom-left corner", 0, PixelMix::Ordinary, -50, 690, 140, 130, 255, 205.0f},
+        {"glow, wider than the surface", 3, PixelMix::Glow, -200, 200, 1400, 300, 255, 3.5f},
     };
     const DrawingSpace window{Wide, High, true};
     const unsigned clearColour = 0x00785028;  // red 0x28, green 0x50, blue 0x78
@@ -125,6 +133,15 @@ TEST_F(ProcessorTurned, TurnedAndStretchedPicturesBlendAsTheRendererDrawsThem) {
     }
 }
 
+// The probe in the window's back buffer, with quads cut at each of its edges, finds the
+// renderer's bytes here, so the game's turned pictures do go to the processor.
+TEST_F(ProcessorTurned, TheWindowsProbeFindsTheSameBytes) {
+    if (!ProcessorBlendMatchesRenderer() || !ProcessorCanTurnPictures())
+        GTEST_SKIP() << "not the software renderer and processor whose steps are copied";
+    EXPECT_FALSE(TurnedPicturesSeenToMatchRenderer(Wide, High, false)) << "answered before it was drawn";
+    EXPECT_TRUE(TurnedPicturesSeenToMatchRenderer(Wide, High, true));
+}
+
 TEST(ProcessorTurnedSetUp, RefusesWhatItCannotDrawAsTheRenderer) {
     if (!ProcessorCanTurnPictures()) GTEST_SKIP() << "the processor cannot take the renderer's steps";
     const DrawingSpace window{Wide, High, true};
@@ -136,8 +153,8 @@ TEST(ProcessorTurnedSetUp, RefusesWhatItCannotDrawAsTheRenderer) {
     };
     const Case cases[] = {
         {"inside, touching the edges", {0, 1024, 1024, 0}, {0, 0, 768, 768}, true},
-        {"a corner left of the surface", {-3.8f, 40, 40, -3.8f}, {10, 10, 50, 50}, false},
-        {"a corner below the surface", {10, 50, 50, 10}, {700, 700, 768.5f, 768.5f}, false},
+        {"a corner left of the surface", {-3.8f, 40, 40, -3.8f}, {10, 10, 50, 50}, true},
+        {"a corner below the surface", {10, 50, 50, 10}, {700, 700, 768.5f, 768.5f}, true},
         {"mirrored", {50, 10, 10, 50}, {10, 10, 50, 50}, false},
         {"not a number", {10, 50, 50, NAN}, {10, 10, 50, 50}, false},
     };

@@ -19,18 +19,111 @@ struct Corner {
     float x = 0, y = 0;
 };
 
-// Where the renderer puts a surface pixel position: the projection (an orthographic matrix,
-// its multiply and its add each rounded), then the viewport's scale and offset in one fused
-// step. The window's projection puts y = 0 at the top of OpenGL's upside-down picture, and the
+// A corner as the renderer carries it: its place after the projection (clip space, where the
+// surface spans -1..1 and the cuts are made), its place on the surface, and its texture
+// coordinates.
+struct Vertex {
+    float cx = 0, cy = 0;
+    Corner at;
+    float u = 0, v = 0;
+};
+
+// The window's projection puts y = 0 at the top of OpenGL's upside-down picture, and the
 // viewport turns it over; a picture drawn into is projected the right way up.
-Corner Place(const DrawingSpace& space, float x, float y) {
+struct Projection {
+    float m00, m30, m11, m31, scaleX, offsetX, scaleY, offsetY;
+};
+
+Projection ProjectionOf(const DrawingSpace& space) {
     const float w = static_cast<float>(space.width), h = static_cast<float>(space.height);
     const float top = space.window ? 0.0f : h, bottom = space.window ? h : 0.0f;
-    const float m00 = 2.0f / w, m30 = -1.0f;
-    const float m11 = 2.0f / (top - bottom), m31 = -(top + bottom) / (top - bottom);
-    const float nx = x * m00 + m30, ny = y * m11 + m31;
     const float halfW = w / 2, halfH = h / 2;
-    return {std::fma(nx, halfW, halfW), std::fma(ny, space.window ? -halfH : halfH, halfH)};
+    Projection p{};
+    p.m00 = 2.0f / w;
+    p.m30 = -1.0f;
+    p.m11 = 2.0f / (top - bottom);
+    p.m31 = -(top + bottom) / (top - bottom);
+    p.scaleX = p.offsetX = halfW;
+    p.scaleY = space.window ? -halfH : halfH;
+    p.offsetY = halfH;
+    return p;
+}
+
+// Where the renderer puts a corner given in surface pixels: the projection (an orthographic
+// matrix, its multiply and its add each rounded), then the viewport's scale and offset in one
+// fused step, as its vertex program does.
+Vertex Place(const Projection& p, float x, float y, float u, float v) {
+    Vertex out;
+    out.cx = x * p.m00 + p.m30;
+    out.cy = y * p.m11 + p.m31;
+    out.at = {std::fma(out.cx, p.scaleX, p.offsetX), std::fma(out.cy, p.scaleY, p.offsetY)};
+    out.u = u;
+    out.v = v;
+    return out;
+}
+
+// The corner where the edge from `out` toward `in` meets a cut, a share `t` of the way along:
+// every coordinate moved by its own rounded steps, and the viewport taken without fusing, as
+// the renderer's cutting stage does it.
+Vertex Between(const Projection& p, const Vertex& out, const Vertex& in, float t) {
+    Vertex v;
+    v.cx = out.cx + t * (in.cx - out.cx);
+    v.cy = out.cy + t * (in.cy - out.cy);
+    const float sx = v.cx * p.scaleX, sy = v.cy * p.scaleY;
+    v.at = {sx + p.offsetX, sy + p.offsetY};
+    v.u = out.u + t * (in.u - out.u);
+    v.v = out.v + t * (in.v - out.v);
+    return v;
+}
+
+// How far inside each of the surface's four edges a corner lies (negative outside), in the
+// renderer's order: right, left, top and bottom of clip space.
+float Inside(const Vertex& v, int edge) {
+    switch (edge) {
+        case 0:
+            return 1.0f - v.cx;
+        case 1:
+            return v.cx + 1.0f;
+        case 2:
+            return 1.0f - v.cy;
+        default:
+            return v.cy + 1.0f;
+    }
+}
+
+// Cuts a polygon along one edge of the surface, keeping what lies inside, as the renderer does:
+// each new corner worked from the nearer of the two it lies between. Returns the new count, or
+// -1 where the corners would not fit (a polygon only rounding could make).
+constexpr int MaxPolygon = 16;
+int Cut(const Projection& p, const Vertex* in, int n, int edge, Vertex* out) {
+    int count = 0;
+    const Vertex* prev = &in[0];
+    float dPrev = Inside(*prev, edge);
+    for (int i = 1; i <= n; ++i) {
+        const Vertex* vert = &in[i % n];
+        const float d = Inside(*vert, edge);
+        bool crosses;
+        if (dPrev >= 0.0f) {
+            if (count == MaxPolygon) return -1;
+            out[count++] = *prev;
+            crosses = d < 0.0f;
+        } else {
+            crosses = !(d < 0.0f);
+        }
+        if (crosses) {
+            if (count == MaxPolygon) return -1;
+            const float denom = d - dPrev;
+            if (d < 0.0f)
+                out[count++] =
+                    -d < dPrev ? Between(p, *vert, *prev, d / denom) : Between(p, *prev, *vert, -dPrev / denom);
+            else
+                out[count++] =
+                    -dPrev < d ? Between(p, *prev, *vert, -dPrev / denom) : Between(p, *vert, *prev, d / denom);
+        }
+        prev = vert;
+        dPrev = d;
+    }
+    return count;
 }
 
 long long FloorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -226,24 +319,46 @@ bool SetUpTurnedQuad(const DrawingSpace& space, const float x[4], const float y[
                      TurnedQuad& quad) {
     quad = TurnedQuad{};
     if (!ProcessorCanTurnPictures() || space.width <= 0 || space.height <= 0) return false;
-    Corner corners[4];
-    float minY = y[0], maxY = y[0];
+    const Projection projection = ProjectionOf(space);
+    Vertex corners[4];
     for (int i = 0; i < 4; ++i) {
-        if (!std::isfinite(x[i]) || !std::isfinite(y[i]) || !std::isfinite(u[i]) || !std::isfinite(v[i]) || x[i] < 0 ||
-            y[i] < 0 || x[i] > static_cast<float>(space.width) || y[i] > static_cast<float>(space.height))
-            return false;
-        corners[i] = Place(space, x[i], y[i]);
-        minY = std::min(minY, corners[i].y);
-        maxY = std::max(maxY, corners[i].y);
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i]) || !std::isfinite(u[i]) || !std::isfinite(v[i])) return false;
+        corners[i] = Place(projection, x[i], y[i], u[i], v[i]);
     }
+    float minY = static_cast<float>(space.height), maxY = 0.0f;
     static constexpr int Triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
-    for (int n = 0; n < 2; ++n) {
-        const int* k = Triangles[n];
-        const Corner c[3] = {corners[k[0]], corners[k[1]], corners[k[2]]};
-        const float tu[3] = {u[k[0]], u[k[1]], u[k[2]]}, tv[3] = {v[k[0]], v[k[1]], v[k[2]]};
-        long long area = 0;
-        quad.triangles[n] = SetUpTriangle(c, tu, tv, space.window, area);
-        if (area < 0) return false;  // mirrored: its set-up was never compared with the renderer's
+    for (const int* k : Triangles) {
+        Vertex polygons[2][MaxPolygon];
+        Vertex* polygon = polygons[0];
+        int n = 3;
+        for (int i = 0; i < 3; ++i) polygon[i] = corners[k[i]];
+        bool cut = false;
+        for (int i = 0; i < 3; ++i)
+            for (int edge = 0; edge < 4; ++edge) cut = cut || Inside(polygon[i], edge) < 0.0f;
+        for (int edge = 0; cut && edge < 4 && n >= 3; ++edge) {
+            Vertex* next = polygon == polygons[0] ? polygons[1] : polygons[0];
+            n = Cut(projection, polygon, n, edge, next);
+            if (n < 0) return false;
+            polygon = next;
+        }
+        // A triangle that was cut is drawn as a fan, each triangle's last corner the polygon's
+        // first; one wholly on the surface goes as it came.
+        for (int i = 2; i < n; ++i) {
+            const Vertex* c[3] = {&polygon[i - 1], &polygon[i], &polygon[0]};
+            if (!cut) c[0] = &polygon[0], c[1] = &polygon[1], c[2] = &polygon[2];
+            const Corner at[3] = {c[0]->at, c[1]->at, c[2]->at};
+            const float tu[3] = {c[0]->u, c[1]->u, c[2]->u}, tv[3] = {c[0]->v, c[1]->v, c[2]->v};
+            long long area = 0;
+            const TurnedTriangle t = SetUpTriangle(at, tu, tv, space.window, area);
+            if (area < 0) return false;  // mirrored: its set-up was never compared with the renderer's
+            if (t.empty) continue;
+            if (quad.count == MaxTurnedTriangles) return false;
+            quad.triangles[quad.count++] = t;
+            for (const Corner& a : at) {
+                minY = std::min(minY, a.y);
+                maxY = std::max(maxY, a.y);
+            }
+        }
     }
     quad.top = std::max(0, static_cast<int>(std::floor(minY)) - 1);
     quad.bottom = std::min(space.height, static_cast<int>(std::ceil(maxY)) + 1);
@@ -275,8 +390,8 @@ void MixTurnedQuad(std::uint8_t* surface, int surfaceWidth, const TurnedQuad& qu
             break;
     }
     for (int py = std::max(top, quad.top); py < std::min(bottom, quad.bottom); ++py) {
-        for (const TurnedTriangle& t : quad.triangles) {
-            if (t.empty) continue;
+        for (int n = 0; n < quad.count; ++n) {
+            const TurnedTriangle& t = quad.triangles[n];
             long long first = 0, last = 0;
             Span(t, py, first, last);
             first = std::max<long long>(first, left);

@@ -29,9 +29,12 @@ struct TurnedTriangle {
     bool empty = true;
 };
 
-// A quad's two triangles, (0, 1, 2) and (0, 2, 3), and the rows they reach.
+// A quad's two triangles, (0, 1, 2) and (0, 2, 3), each cut by the renderer at the surface's
+// edges into a fan of up to five, and the rows they reach.
+constexpr int MaxTurnedTriangles = 10;
 struct TurnedQuad {
-    TurnedTriangle triangles[2];
+    TurnedTriangle triangles[MaxTurnedTriangles];
+    int count = 0;
     int top = 0, bottom = 0;
 };
 
@@ -40,9 +43,11 @@ struct TurnedQuad {
 bool ProcessorCanTurnPictures();
 
 // Sets up the quad with corners x, y (surface pixels, clockwise from the texture's top-left)
-// and texture coordinates u, v. False where the processor would not give the renderer's
-// pixels: a corner off the surface (the renderer would cut the triangles there), a mirrored
-// quad, a coordinate that is not finite, or a processor without the steps.
+// and texture coordinates u, v. A triangle reaching off the surface is cut at its edges as the
+// renderer cuts it, each new corner and its texture coordinates worked the renderer's way, and
+// the polygon left is drawn as the renderer's fan of triangles. False where the processor would
+// not give the renderer's pixels: a mirrored quad, a coordinate that is not finite, or a
+// processor without the steps.
 bool SetUpTurnedQuad(const DrawingSpace& space, const float x[4], const float y[4], const float u[4], const float v[4],
                      TurnedQuad& quad);
 

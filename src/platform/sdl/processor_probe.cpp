@@ -118,11 +118,8 @@ bool Probe(SDL_Renderer* renderer, const ProbeModes& modes) {
     return same;
 }
 
-// The region of the window's back buffer the turned probe draws in.
-constexpr int TurnedProbeWide = 320, TurnedProbeHigh = 240;
-
 bool ProbeTurned(SDL_Renderer* renderer, const ProbeModes& modes, int width, int height) {
-    if (width < TurnedProbeWide || height < TurnedProbeHigh) return false;
+    if (width < 320 || height < 240) return false;  // room for the cases, apart at each edge
     const ProbePicture over = OverPicture();
     SDL_Texture* texture = Texture(renderer, over);
     if (!texture || SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear) != 0) {
@@ -134,19 +131,26 @@ bool ProbeTurned(SDL_Renderer* renderer, const ProbeModes& modes, int width, int
         PixelMix mix;
         int x, y, wide, high, alpha;
         float angle;
+        bool fromRight, fromBottom;  // x, y from the window's right and bottom edges
     };
     // Unturned and at right angles with odd sides (corners on half pixels, pixel centres on
-    // edges), turned freely, magnified and minified.
+    // edges), turned freely, magnified and minified, and cut where they leave the window, on
+    // each of its four sides.
     const Case cases[] = {
-        {modes.glow, PixelMix::Glow, 10, 10, 97, 75, 255, 0.0f},
-        {modes.glow, PixelMix::Glow, 130, 30, 101, 56, 61, 90.0f},
-        {modes.glow, PixelMix::Glow, 250, 20, 45, 45, 200, 270.0f},
-        {modes.glow, PixelMix::Glow, 40, 110, 80, 110, 220, 33.7f},
-        {modes.ordinary, PixelMix::Ordinary, 170, 120, 90, 60, 100, 200.25f},
+        {modes.glow, PixelMix::Glow, 10, 10, 97, 75, 255, 0.0f, false, false},
+        {modes.glow, PixelMix::Glow, 130, 30, 101, 56, 61, 90.0f, false, false},
+        {modes.glow, PixelMix::Glow, 250, 20, 45, 45, 200, 270.0f, false, false},
+        {modes.glow, PixelMix::Glow, 40, 110, 80, 110, 220, 33.7f, false, false},
+        {modes.ordinary, PixelMix::Ordinary, 170, 120, 90, 60, 100, 200.25f, false, false},
+        {modes.ordinary, PixelMix::Ordinary, -30, -25, 90, 70, 230, 21.3f, false, false},
+        {modes.glow, PixelMix::Glow, -20, 160, 60, 70, 255, 150.0f, false, false},
+        {modes.ordinary, PixelMix::Ordinary, 64, 30, 101, 88, 255, 0.0f, true, false},
+        {modes.glow, PixelMix::Glow, 200, 68, 97, 150, 180, 163.0f, false, true},
+        {modes.glow, PixelMix::Glow, 70, 60, 140, 130, 255, 205.0f, true, true},
     };
     const DrawingSpace window{width, height, true};
     const std::uint8_t under[4] = {120, 80, 40, 255};  // blue, green, red, alpha
-    std::vector<std::uint8_t> expected(static_cast<std::size_t>(TurnedProbeWide) * TurnedProbeHigh * 4);
+    std::vector<std::uint8_t> expected(static_cast<std::size_t>(width) * height * 4);
     for (std::size_t i = 0; i < expected.size(); i += 4) std::copy(under, under + 4, &expected[i]);
     Uint8 r = 0, g = 0, b = 0, a = 0;
     SDL_BlendMode drawMode = SDL_BLENDMODE_NONE;
@@ -157,7 +161,8 @@ bool ProbeTurned(SDL_Renderer* renderer, const ProbeModes& modes, int width, int
     bool same = true;
     static constexpr int Indices[6] = {0, 1, 2, 0, 2, 3};
     for (const Case& c : cases) {
-        const PlacedPicture p = PlacePicture(c.x, c.y, c.wide, c.high, c.angle);
+        const int x = c.fromRight ? width - c.x : c.x, y = c.fromBottom ? height - c.y : c.y;
+        const PlacedPicture p = PlacePicture(x, y, c.wide, c.high, c.angle);
         TurnedQuad quad;
         if (!SetUpTurnedQuad(window, p.x, p.y, p.u, p.v, quad)) {
             same = false;
@@ -168,13 +173,11 @@ bool ProbeTurned(SDL_Renderer* renderer, const ProbeModes& modes, int width, int
         for (int i = 0; i < 4; ++i) vertices[i] = {{p.x[i], p.y[i]}, colour, {p.u[i], p.v[i]}};
         SDL_SetTextureBlendMode(texture, c.mode);
         SDL_RenderGeometry(renderer, texture, vertices, 4, Indices, 6);
-        MixTurnedQuad(expected.data(), TurnedProbeWide, quad, over.bgra.data(), Side, Side, c.mix,
-                      {255, 255, 255, static_cast<std::uint8_t>(c.alpha)}, 0, 0, TurnedProbeWide, TurnedProbeHigh);
+        MixTurnedQuad(expected.data(), width, quad, over.bgra.data(), Side, Side, c.mix,
+                      {255, 255, 255, static_cast<std::uint8_t>(c.alpha)}, 0, 0, width, height);
     }
     std::vector<std::uint8_t> read(expected.size());
-    const SDL_Rect region{0, 0, TurnedProbeWide, TurnedProbeHigh};
-    same = same &&
-           SDL_RenderReadPixels(renderer, &region, SDL_PIXELFORMAT_ARGB8888, read.data(), TurnedProbeWide * 4) == 0;
+    same = same && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, read.data(), width * 4) == 0;
     // The window may have no alpha of its own: colours only.
     for (std::size_t i = 0; same && i < read.size(); i += 4)
         same = read[i] == expected[i] && read[i + 1] == expected[i + 1] && read[i + 2] == expected[i + 2];
