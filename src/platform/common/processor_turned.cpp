@@ -193,10 +193,10 @@ void Span(const TurnedTriangle& t, int py, long long& first, long long& last) {
 
 #if defined(QB_TURNED_X86)
 // Linear interpolation of bytes held in 16-bit lanes by an 8-bit weight, as the renderer's
-// sampler does it: a + (w (b - a) + 128) / 256 rounded down, kept to a byte.
+// sampler does it: a + (w (b - a) + 128) / 256 rounded down. With bytes and a weight below 256
+// the step never takes it past a or b, so the result is a byte as it stands.
 __attribute__((target("avx2,fma"))) inline __m256i Lerp(__m256i a, __m256i b, __m256i w) {
-    const __m256i step = _mm256_mulhrs_epi16(w, _mm256_slli_epi16(_mm256_sub_epi16(b, a), 7));
-    return _mm256_and_si256(_mm256_add_epi16(a, step), _mm256_set1_epi16(0xFF));
+    return _mm256_add_epi16(a, _mm256_mulhrs_epi16(w, _mm256_slli_epi16(_mm256_sub_epi16(b, a), 7)));
 }
 
 __attribute__((target("avx2,fma"))) inline __m256i Clamp(__m256i i, __m256i last) {
@@ -217,13 +217,31 @@ __attribute__((target("avx2,fma"))) inline __m256i MulNorm(__m256i a, __m256i b)
 
 // Each pixel's alpha lane in its colour lanes.
 __attribute__((target("avx2,fma"))) inline __m256i Alpha(__m256i x) {
-    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, 0xFF), 0xFF);
+    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
+                                            7, 14, 15, 14, 15, 14, 15, 14, 15);
+    return _mm256_shuffle_epi8(x, alphas);
+}
+
+// The low byte of each pixel's 32-bit lane (a filtering weight) in all four of its 16-bit
+// lanes, for the same half of the eight pixels as Lanes.
+__attribute__((target("avx2,fma"))) inline __m256i Weights(__m256i x, int h) {
+    const __m256i first = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1, 0, -1, 0, -1, 0, -1,
+                                           0, -1, 4, -1, 4, -1, 4, -1, 4, -1);
+    const __m256i second = _mm256_setr_epi8(8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1, 8, -1, 8, -1, 8,
+                                            -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1);
+    return _mm256_shuffle_epi8(x, h == 0 ? first : second);
+}
+
+// Where texel rows `row` (clamped to the picture) start, `wide` texels to a row; one 16-bit
+// multiply-add where both fit in 16 bits (`narrow`), cheaper than a 32-bit multiply.
+__attribute__((target("avx2,fma"))) inline __m256i RowStart(__m256i row, __m256i wide, bool narrow) {
+    return narrow ? _mm256_madd_epi16(row, wide) : _mm256_mullo_epi32(row, wide);
 }
 
 // Sampled bytes tinted (texel x tint / 255 rounded) and blended over the surface's, as
 // processor_blend.h blends a picture's texels; the sums saturate when packed.
 template <PixelMix mix>
-__attribute__((target("avx2,fma"))) inline __m256i Mix(__m256i d, __m256i s, __m256i tint) {
+__attribute__((target("avx2,fma"))) inline __m256i Mix(__m256i d, __m256i s, __m256i tint, bool opaque) {
     const __m256i q = _mm256_add_epi16(_mm256_mullo_epi16(s, tint), _mm256_set1_epi16(128));
     s = _mm256_srli_epi16(_mm256_add_epi16(q, _mm256_srli_epi16(q, 8)), 8);
     switch (mix) {
@@ -236,7 +254,8 @@ __attribute__((target("avx2,fma"))) inline __m256i Mix(__m256i d, __m256i s, __m
         case PixelMix::Multiply:
             return MulNorm(d, s);
         case PixelMix::Glow:
-            return _mm256_add_epi16(MulNorm(s, Alpha(s)), MulNorm(d, Alpha(d)));
+            // Over an opaque surface the surface's share is itself (x * 255 / 255 rounded is x).
+            return _mm256_add_epi16(MulNorm(s, Alpha(s)), opaque ? d : MulNorm(d, Alpha(d)));
         case PixelMix::SourcePlusDestSquared:
             return _mm256_add_epi16(s, MulNorm(d, d));
     }
@@ -254,10 +273,11 @@ __attribute__((target("avx2,fma"))) void MixRow(const TurnedTriangle& t, int py,
     const __m256 t0 = _mm256_set1_ps(t.t0), tx = _mm256_set1_ps(t.tx), ty = _mm256_set1_ps(t.ty);
     const __m256 scaleS = _mm256_set1_ps(static_cast<float>(wide * 256));
     const __m256 scaleT = _mm256_set1_ps(static_cast<float>(high * 256));
-    const __m256i half = _mm256_set1_epi32(128), low8 = _mm256_set1_epi32(255), one = _mm256_set1_epi32(1);
+    const __m256i half = _mm256_set1_epi32(128), one = _mm256_set1_epi32(1);
     const __m256i lastS = _mm256_set1_epi32(wide - 1);
     const __m256i lastT = _mm256_set1_epi32(high - 1), rowLength = _mm256_set1_epi32(wide);
-    const __m256i everyByte = _mm256_set1_epi32(0x01010101), columns = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i columns = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const bool narrow = wide <= 32767 && high <= 32767;
     const int* base = reinterpret_cast<const int*>(texels);
     // The blend modes that take no alpha from the picture are not faded by the tint's alpha.
     const std::uint8_t tintAlpha = mix == PixelMix::Multiply || mix == PixelMix::SourcePlusDestSquared ? 255 : tint.a;
@@ -274,30 +294,28 @@ __attribute__((target("avx2,fma"))) void MixRow(const TurnedTriangle& t, int py,
         const __m256i it = _mm256_sub_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(tc, scaleT)), half);
         const __m256i sLeft = _mm256_srai_epi32(is, 8), tTop = _mm256_srai_epi32(it, 8);
         const __m256i s1 = Clamp(sLeft, lastS), s2 = Clamp(_mm256_add_epi32(sLeft, one), lastS);
-        const __m256i row1 = _mm256_mullo_epi32(Clamp(tTop, lastT), rowLength);
-        const __m256i row2 = _mm256_mullo_epi32(Clamp(_mm256_add_epi32(tTop, one), lastT), rowLength);
+        const __m256i row1 = RowStart(Clamp(tTop, lastT), rowLength, narrow);
+        const __m256i row2 = RowStart(Clamp(_mm256_add_epi32(tTop, one), lastT), rowLength, narrow);
         const __m256i g11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1, s1), 4);
         const __m256i g12 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1, s2), 4);
         const __m256i g21 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row2, s1), 4);
         const __m256i g22 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row2, s2), 4);
-        const __m256i ws = _mm256_mullo_epi32(_mm256_and_si256(is, low8), everyByte);
-        const __m256i wt = _mm256_mullo_epi32(_mm256_and_si256(it, low8), everyByte);
         // The last few pixels of the row are blended in a copy, so nothing past it is touched.
         const int here = std::min(8, count - i);
         std::uint8_t* at = dest + static_cast<std::size_t>(i) * 4;
         if (here < 8) std::memcpy(tail, at, static_cast<std::size_t>(here) * 4);
         std::uint8_t* into = here < 8 ? tail : at;
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(into));
+        const bool opaque = _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_or_si256(d, alphaBytes), d)) == -1;
         __m256i halves[2];
         for (int h = 0; h < 2; ++h) {
-            const __m256i across = Lanes(ws, h);
+            const __m256i across = Weights(is, h);
             const __m256i upper = Lerp(Lanes(g11, h), Lanes(g12, h), across);
             const __m256i lower = Lerp(Lanes(g21, h), Lanes(g22, h), across);
-            halves[h] = Mix<mix>(Lanes(d, h), Lerp(upper, lower, Lanes(wt, h)), tints);
+            halves[h] = Mix<mix>(Lanes(d, h), Lerp(upper, lower, Weights(it, h)), tints, opaque);
         }
         __m256i mixed = _mm256_packus_epi16(halves[0], halves[1]);  // sums over 255 saturate
-        if constexpr (mix != PixelMix::Replace)
-            mixed = _mm256_or_si256(_mm256_andnot_si256(alphaBytes, mixed), _mm256_and_si256(alphaBytes, d));
+        if constexpr (mix != PixelMix::Replace) mixed = _mm256_blendv_epi8(mixed, d, alphaBytes);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(into), mixed);
         if (here < 8) std::memcpy(at, tail, static_cast<std::size_t>(here) * 4);
     }
