@@ -115,6 +115,16 @@ TEST_F(ProcessorTurned, TurnedAndStretchedPicturesBlendAsTheRendererDrawsThem) {
         for (std::size_t i = 0; i < expected.size(); i += 4) std::memcpy(&expected[i], under, 4);
         MixTurnedQuad(expected.data(), Wide, turned, bgra.data(), PictureSide, PictureSide, c.mix,
                       {255, 255, 255, static_cast<std::uint8_t>(c.alpha)}, 0, 0, Wide, High);
+        if (ProcessorHasWideLanes()) {
+            // The 256-bit steps, which processors without 512-bit registers take, give them too.
+            std::vector<std::uint8_t> narrow(expected.size());
+            for (std::size_t i = 0; i < narrow.size(); i += 4) std::memcpy(&narrow[i], under, 4);
+            TurnPicturesInWideLanes(false);
+            MixTurnedQuad(narrow.data(), Wide, turned, bgra.data(), PictureSide, PictureSide, c.mix,
+                          {255, 255, 255, static_cast<std::uint8_t>(c.alpha)}, 0, 0, Wide, High);
+            TurnPicturesInWideLanes(true);
+            EXPECT_TRUE(narrow == expected) << "256-bit lanes differ from 512-bit ones";
+        }
 
         int differing = 0, drawn = 0;
         std::string first;
@@ -140,6 +150,33 @@ TEST_F(ProcessorTurned, TheWindowsProbeFindsTheSameBytes) {
         GTEST_SKIP() << "not the software renderer and processor whose steps are copied";
     EXPECT_FALSE(TurnedPicturesSeenToMatchRenderer(Wide, High, false)) << "answered before it was drawn";
     EXPECT_TRUE(TurnedPicturesSeenToMatchRenderer(Wide, High, true));
+}
+
+// Every blend mode gives the same bytes in 512-bit and 256-bit lanes, over a surface whose
+// alpha is partly below full (the glow's own share of it) and with every channel tinted.
+TEST(ProcessorTurnedLanes, WideAndNarrowLanesBlendAlike) {
+    if (!ProcessorHasWideLanes()) GTEST_SKIP() << "the processor has no 512-bit registers";
+    constexpr int Side = 37;  // rows end partway through eight pixels
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(Side) * Side * 4);
+    for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<std::uint8_t>(i * 7919 >> 3);
+    std::vector<std::uint8_t> surface(static_cast<std::size_t>(Wide) * High * 4);
+    for (std::size_t i = 0; i < surface.size(); ++i)
+        surface[i] = i % 4 == 3 && (i / 4) % 3 != 0 ? 255 : static_cast<std::uint8_t>(i * 2654435761u >> 24);
+    const PlacedPicture p = PlacePicture(300, 200, 211, 97, 31.0f);
+    TurnedQuad quad;
+    ASSERT_TRUE(SetUpTurnedQuad({Wide, High, true}, p.x, p.y, p.u, p.v, quad));
+    const PixelTint tint{200, 150, 99, 180};
+    for (PixelMix mix :
+         {PixelMix::Replace, PixelMix::Ordinary, PixelMix::Multiply, PixelMix::Glow, PixelMix::SourcePlusDestSquared}) {
+        SCOPED_TRACE(static_cast<int>(mix));
+        std::vector<std::uint8_t> wide = surface, narrow = surface;
+        MixTurnedQuad(wide.data(), Wide, quad, texels.data(), Side, Side, mix, tint, 0, 0, Wide, High);
+        TurnPicturesInWideLanes(false);
+        MixTurnedQuad(narrow.data(), Wide, quad, texels.data(), Side, Side, mix, tint, 0, 0, Wide, High);
+        TurnPicturesInWideLanes(true);
+        EXPECT_FALSE(wide == surface) << "nothing was blended";
+        EXPECT_TRUE(wide == narrow);
+    }
 }
 
 TEST(ProcessorTurnedSetUp, RefusesWhatItCannotDrawAsTheRenderer) {

@@ -15,6 +15,9 @@
 
 namespace {
 
+// Whether rows may be blended in 512-bit registers where the processor has them.
+bool WideLanes = true;
+
 struct Corner {
     float x = 0, y = 0;
 };
@@ -262,67 +265,209 @@ __attribute__((target("avx2,fma"))) inline __m256i Mix(__m256i d, __m256i s, __m
     return s;
 }
 
-// The filtered texels of `count` pixels of row `py` from column `first` on, tinted and blended
-// into those pixels at `dest` (blue, green, red, alpha), eight at a time.
+// What the pixels of a row sample: the triangle's planes, the picture and the tint, ready in
+// vector lanes for eight pixels at a time.
+struct RowSampling {
+    __m256 fy, s0, sx, sy, t0, tx, ty, scaleS, scaleT;
+    __m256i lastS, lastT, rowLength;
+    bool narrow;
+    const int* texels;
+};
+
+__attribute__((target("avx2,fma"))) inline RowSampling SamplingFor(const TurnedTriangle& t, int py,
+                                                                   const std::uint8_t* texels, int wide, int high) {
+    return {_mm256_set1_ps(static_cast<float>(py)),
+            _mm256_set1_ps(t.s0),
+            _mm256_set1_ps(t.sx),
+            _mm256_set1_ps(t.sy),
+            _mm256_set1_ps(t.t0),
+            _mm256_set1_ps(t.tx),
+            _mm256_set1_ps(t.ty),
+            _mm256_set1_ps(static_cast<float>(wide * 256)),
+            _mm256_set1_ps(static_cast<float>(high * 256)),
+            _mm256_set1_epi32(wide - 1),
+            _mm256_set1_epi32(high - 1),
+            _mm256_set1_epi32(wide),
+            wide <= 32767 && high <= 32767,
+            reinterpret_cast<const int*>(texels)};
+}
+
+// Eight pixels' four texels each, above left, above right, below left and below right, and
+// where they sample in 1/256 texels from the first texel's centre (the whole texel above, the
+// filtering weight in the low byte).
+struct Gathered {
+    __m256i s, t, g11, g12, g21, g22;
+};
+
+__attribute__((target("avx2,fma"))) inline Gathered Gather(const RowSampling& r, int x) {
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256 fx =
+        _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+    const __m256 s = _mm256_fmadd_ps(r.sy, r.fy, _mm256_fmadd_ps(r.sx, fx, r.s0));
+    const __m256 tc = _mm256_fmadd_ps(r.ty, r.fy, _mm256_fmadd_ps(r.tx, fx, r.t0));
+    Gathered g;
+    g.s = _mm256_sub_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(s, r.scaleS)), _mm256_set1_epi32(128));
+    g.t = _mm256_sub_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(tc, r.scaleT)), _mm256_set1_epi32(128));
+    const __m256i sLeft = _mm256_srai_epi32(g.s, 8), tTop = _mm256_srai_epi32(g.t, 8);
+    const __m256i s1 = Clamp(sLeft, r.lastS), s2 = Clamp(_mm256_add_epi32(sLeft, one), r.lastS);
+    const __m256i row1 = RowStart(Clamp(tTop, r.lastT), r.rowLength, r.narrow);
+    const __m256i row2 = RowStart(Clamp(_mm256_add_epi32(tTop, one), r.lastT), r.rowLength, r.narrow);
+    g.g11 = _mm256_i32gather_epi32(r.texels, _mm256_add_epi32(row1, s1), 4);
+    g.g12 = _mm256_i32gather_epi32(r.texels, _mm256_add_epi32(row1, s2), 4);
+    g.g21 = _mm256_i32gather_epi32(r.texels, _mm256_add_epi32(row2, s1), 4);
+    g.g22 = _mm256_i32gather_epi32(r.texels, _mm256_add_epi32(row2, s2), 4);
+    return g;
+}
+
+// The tint in 16-bit lanes, four pixels' worth; the blend modes that take no alpha from the
+// picture are not faded by the tint's alpha.
 template <PixelMix mix>
-__attribute__((target("avx2,fma"))) void MixRow(const TurnedTriangle& t, int py, int first, int count,
-                                                const std::uint8_t* texels, int wide, int high, std::uint8_t* dest,
-                                                PixelTint tint) {
-    const __m256 fy = _mm256_set1_ps(static_cast<float>(py));
-    const __m256 s0 = _mm256_set1_ps(t.s0), sx = _mm256_set1_ps(t.sx), sy = _mm256_set1_ps(t.sy);
-    const __m256 t0 = _mm256_set1_ps(t.t0), tx = _mm256_set1_ps(t.tx), ty = _mm256_set1_ps(t.ty);
-    const __m256 scaleS = _mm256_set1_ps(static_cast<float>(wide * 256));
-    const __m256 scaleT = _mm256_set1_ps(static_cast<float>(high * 256));
-    const __m256i half = _mm256_set1_epi32(128), one = _mm256_set1_epi32(1);
-    const __m256i lastS = _mm256_set1_epi32(wide - 1);
-    const __m256i lastT = _mm256_set1_epi32(high - 1), rowLength = _mm256_set1_epi32(wide);
-    const __m256i columns = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const bool narrow = wide <= 32767 && high <= 32767;
-    const int* base = reinterpret_cast<const int*>(texels);
-    // The blend modes that take no alpha from the picture are not faded by the tint's alpha.
-    const std::uint8_t tintAlpha = mix == PixelMix::Multiply || mix == PixelMix::SourcePlusDestSquared ? 255 : tint.a;
-    const __m256i tints = _mm256_setr_epi16(tint.b, tint.g, tint.r, tintAlpha, tint.b, tint.g, tint.r, tintAlpha,
-                                            tint.b, tint.g, tint.r, tintAlpha, tint.b, tint.g, tint.r, tintAlpha);
+__attribute__((target("avx2,fma"))) inline __m256i TintLanes(PixelTint tint) {
+    const std::uint8_t a = mix == PixelMix::Multiply || mix == PixelMix::SourcePlusDestSquared ? 255 : tint.a;
+    return _mm256_setr_epi16(tint.b, tint.g, tint.r, a, tint.b, tint.g, tint.r, a, tint.b, tint.g, tint.r, a, tint.b,
+                             tint.g, tint.r, a);
+}
+
+// Whether all eight pixels of the surface are opaque.
+__attribute__((target("avx2,fma"))) inline bool Opaque(__m256i d) {
     const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    return _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_or_si256(d, alphaBytes), d)) == -1;
+}
+
+// The eight pixels blended: their colours filtered, tinted and mixed in, their alpha kept
+// (except where the picture replaces them). Sums over 255 saturate.
+template <PixelMix mix>
+__attribute__((target("avx2,fma"))) inline __m256i Blend8(const Gathered& g, __m256i d, __m256i tints) {
+    const bool opaque = Opaque(d);
+    __m256i halves[2];
+    for (int h = 0; h < 2; ++h) {
+        const __m256i across = Weights(g.s, h);
+        const __m256i upper = Lerp(Lanes(g.g11, h), Lanes(g.g12, h), across);
+        const __m256i lower = Lerp(Lanes(g.g21, h), Lanes(g.g22, h), across);
+        halves[h] = Mix<mix>(Lanes(d, h), Lerp(upper, lower, Weights(g.t, h)), tints, opaque);
+    }
+    const __m256i mixed = _mm256_packus_epi16(halves[0], halves[1]);
+    if constexpr (mix == PixelMix::Replace) return mixed;
+    return _mm256_blendv_epi8(mixed, d, _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+}
+
+// The same steps with all eight pixels' bytes in one register's 32 16-bit lanes, where the
+// processor has 512-bit registers: half the instructions, the same bytes.
+#define QB_WIDE_LANES "avx2,fma,avx512f,avx512bw,avx512vl"
+
+__attribute__((target(QB_WIDE_LANES))) inline __m512i Words(__m256i bytes) { return _mm512_cvtepu8_epi16(bytes); }
+
+__attribute__((target(QB_WIDE_LANES))) inline __m512i Lerp(__m512i a, __m512i b, __m512i w) {
+    return _mm512_add_epi16(a, _mm512_mulhrs_epi16(w, _mm512_slli_epi16(_mm512_sub_epi16(b, a), 7)));
+}
+
+__attribute__((target(QB_WIDE_LANES))) inline __m512i MulNorm(__m512i a, __m512i b) {
+    __m512i ab = _mm512_mullo_epi16(a, b);
+    ab = _mm512_add_epi16(ab, _mm512_srli_epi16(ab, 8));
+    return _mm512_srli_epi16(_mm512_add_epi16(ab, _mm512_set1_epi16(128)), 8);
+}
+
+__attribute__((target(QB_WIDE_LANES))) inline __m512i Alpha(__m512i x) {
+    const __m512i alphas =
+        _mm512_maskz_broadcast_i32x4(0xFFFF, _mm_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15));
+    return _mm512_shuffle_epi8(x, alphas);
+}
+
+// Each pixel's filtering weight (the low byte of its 32-bit lane) in its four 16-bit lanes.
+__attribute__((target(QB_WIDE_LANES))) inline __m512i Weights(__m256i x) {
+    const __m256i lowBytes =
+        _mm256_broadcastsi128_si256(_mm_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12));
+    return Words(_mm256_shuffle_epi8(x, lowBytes));
+}
+
+template <PixelMix mix>
+__attribute__((target(QB_WIDE_LANES))) inline __m512i Mix(__m512i d, __m512i s, __m512i tint, bool opaque) {
+    const __m512i q = _mm512_add_epi16(_mm512_mullo_epi16(s, tint), _mm512_set1_epi16(128));
+    s = _mm512_srli_epi16(_mm512_add_epi16(q, _mm512_srli_epi16(q, 8)), 8);
+    switch (mix) {
+        case PixelMix::Replace:
+            return s;
+        case PixelMix::Ordinary: {
+            const __m512i a = Alpha(s);
+            return _mm512_add_epi16(MulNorm(s, a), MulNorm(d, _mm512_sub_epi16(_mm512_set1_epi16(255), a)));
+        }
+        case PixelMix::Multiply:
+            return MulNorm(d, s);
+        case PixelMix::Glow:
+            return _mm512_add_epi16(MulNorm(s, Alpha(s)), opaque ? d : MulNorm(d, Alpha(d)));
+        case PixelMix::SourcePlusDestSquared:
+            return _mm512_add_epi16(s, MulNorm(d, d));
+    }
+    return s;
+}
+
+template <PixelMix mix>
+__attribute__((target(QB_WIDE_LANES))) inline __m256i Blend8(const Gathered& g, __m256i d, __m512i tints) {
+    const __m512i across = Weights(g.s);
+    const __m512i upper = Lerp(Words(g.g11), Words(g.g12), across);
+    const __m512i lower = Lerp(Words(g.g21), Words(g.g22), across);
+    // The sums are never negative, so saturating them as unsigned words is packing's saturation.
+    const __m256i mixed =
+        _mm512_maskz_cvtusepi16_epi8(~0u, Mix<mix>(Words(d), Lerp(upper, lower, Weights(g.t)), tints, Opaque(d)));
+    if constexpr (mix == PixelMix::Replace) return mixed;
+    return _mm256_blendv_epi8(mixed, d, _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+}
+
+template <PixelMix mix>
+__attribute__((target(QB_WIDE_LANES))) void MixRowWide(const TurnedTriangle& t, int py, int first, int count,
+                                                       const std::uint8_t* texels, int wide, int high,
+                                                       std::uint8_t* dest, PixelTint tint) {
+    const RowSampling sampling = SamplingFor(t, py, texels, wide, high);
+    const __m512i tints = _mm512_maskz_broadcast_i64x4(0xFF, TintLanes<mix>(tint));
     alignas(32) std::uint8_t tail[32];
     for (int i = 0; i < count; i += 8) {
-        const __m256 fx = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(first + i), columns));
-        const __m256 s = _mm256_fmadd_ps(sy, fy, _mm256_fmadd_ps(sx, fx, s0));
-        const __m256 tc = _mm256_fmadd_ps(ty, fy, _mm256_fmadd_ps(tx, fx, t0));
-        // In 1/256 texels from the first texel's centre: the whole texel and the weight.
-        const __m256i is = _mm256_sub_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(s, scaleS)), half);
-        const __m256i it = _mm256_sub_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(tc, scaleT)), half);
-        const __m256i sLeft = _mm256_srai_epi32(is, 8), tTop = _mm256_srai_epi32(it, 8);
-        const __m256i s1 = Clamp(sLeft, lastS), s2 = Clamp(_mm256_add_epi32(sLeft, one), lastS);
-        const __m256i row1 = RowStart(Clamp(tTop, lastT), rowLength, narrow);
-        const __m256i row2 = RowStart(Clamp(_mm256_add_epi32(tTop, one), lastT), rowLength, narrow);
-        const __m256i g11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1, s1), 4);
-        const __m256i g12 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1, s2), 4);
-        const __m256i g21 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row2, s1), 4);
-        const __m256i g22 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row2, s2), 4);
-        // The last few pixels of the row are blended in a copy, so nothing past it is touched.
+        const Gathered g = Gather(sampling, first + i);
         const int here = std::min(8, count - i);
         std::uint8_t* at = dest + static_cast<std::size_t>(i) * 4;
         if (here < 8) std::memcpy(tail, at, static_cast<std::size_t>(here) * 4);
         std::uint8_t* into = here < 8 ? tail : at;
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(into));
-        const bool opaque = _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_or_si256(d, alphaBytes), d)) == -1;
-        __m256i halves[2];
-        for (int h = 0; h < 2; ++h) {
-            const __m256i across = Weights(is, h);
-            const __m256i upper = Lerp(Lanes(g11, h), Lanes(g12, h), across);
-            const __m256i lower = Lerp(Lanes(g21, h), Lanes(g22, h), across);
-            halves[h] = Mix<mix>(Lanes(d, h), Lerp(upper, lower, Weights(it, h)), tints, opaque);
-        }
-        __m256i mixed = _mm256_packus_epi16(halves[0], halves[1]);  // sums over 255 saturate
-        if constexpr (mix != PixelMix::Replace) mixed = _mm256_blendv_epi8(mixed, d, alphaBytes);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(into), mixed);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(into), Blend8<mix>(g, d, tints));
+        if (here < 8) std::memcpy(at, tail, static_cast<std::size_t>(here) * 4);
+    }
+}
+
+// The filtered texels of `count` pixels of row `py` from column `first` on, tinted and blended
+// into those pixels at `dest` (blue, green, red, alpha), eight at a time. The last few pixels
+// of the row are blended in a copy, so nothing past it is touched.
+template <PixelMix mix>
+__attribute__((target("avx2,fma"))) void MixRow(const TurnedTriangle& t, int py, int first, int count,
+                                                const std::uint8_t* texels, int wide, int high, std::uint8_t* dest,
+                                                PixelTint tint) {
+    const RowSampling sampling = SamplingFor(t, py, texels, wide, high);
+    const __m256i tints = TintLanes<mix>(tint);
+    alignas(32) std::uint8_t tail[32];
+    for (int i = 0; i < count; i += 8) {
+        const Gathered g = Gather(sampling, first + i);
+        const int here = std::min(8, count - i);
+        std::uint8_t* at = dest + static_cast<std::size_t>(i) * 4;
+        if (here < 8) std::memcpy(tail, at, static_cast<std::size_t>(here) * 4);
+        std::uint8_t* into = here < 8 ? tail : at;
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(into));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(into), Blend8<mix>(g, d, tints));
         if (here < 8) std::memcpy(at, tail, static_cast<std::size_t>(here) * 4);
     }
 }
 #endif
 
 }  // namespace
+
+bool ProcessorHasWideLanes() {
+#if defined(QB_TURNED_X86)
+    static const bool has = ProcessorCanTurnPictures() && __builtin_cpu_supports("avx512f") &&
+                            __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+    return has;
+#else
+    return false;
+#endif
+}
+
+void TurnPicturesInWideLanes(bool may) { WideLanes = may; }
 
 bool ProcessorCanTurnPictures() {
 #if defined(QB_TURNED_X86)
@@ -388,23 +533,25 @@ void MixTurnedQuad(std::uint8_t* surface, int surfaceWidth, const TurnedQuad& qu
                    int bottom) {
 #if defined(QB_TURNED_X86)
     if (!ProcessorCanTurnPictures() || texelsWide <= 0 || texelsHigh <= 0 || right <= left) return;
-    void (*mixRow)(const TurnedTriangle&, int, int, int, const std::uint8_t*, int, int, std::uint8_t*, PixelTint) =
-        nullptr;
+    using RowMixer =
+        void (*)(const TurnedTriangle&, int, int, int, const std::uint8_t*, int, int, std::uint8_t*, PixelTint);
+    const bool wideLanes = WideLanes && ProcessorHasWideLanes();
+    RowMixer mixRow = nullptr;
     switch (mix) {
         case PixelMix::Replace:
-            mixRow = MixRow<PixelMix::Replace>;
+            mixRow = wideLanes ? MixRowWide<PixelMix::Replace> : MixRow<PixelMix::Replace>;
             break;
         case PixelMix::Ordinary:
-            mixRow = MixRow<PixelMix::Ordinary>;
+            mixRow = wideLanes ? MixRowWide<PixelMix::Ordinary> : MixRow<PixelMix::Ordinary>;
             break;
         case PixelMix::Multiply:
-            mixRow = MixRow<PixelMix::Multiply>;
+            mixRow = wideLanes ? MixRowWide<PixelMix::Multiply> : MixRow<PixelMix::Multiply>;
             break;
         case PixelMix::Glow:
-            mixRow = MixRow<PixelMix::Glow>;
+            mixRow = wideLanes ? MixRowWide<PixelMix::Glow> : MixRow<PixelMix::Glow>;
             break;
         case PixelMix::SourcePlusDestSquared:
-            mixRow = MixRow<PixelMix::SourcePlusDestSquared>;
+            mixRow = wideLanes ? MixRowWide<PixelMix::SourcePlusDestSquared> : MixRow<PixelMix::SourcePlusDestSquared>;
             break;
     }
     for (int py = std::max(top, quad.top); py < std::min(bottom, quad.bottom); ++py) {

@@ -42,6 +42,12 @@ struct TurnedQuad {
 // texels eight at a time (AVX2 with FMA).
 bool ProcessorCanTurnPictures();
 
+// Whether this processor also has 512-bit registers with 16-bit lanes (AVX-512 BW), in which
+// the same steps take half the instructions; and, for the tests, whether they may be used
+// (they are unless told otherwise): the bytes are the same either way.
+bool ProcessorHasWideLanes();
+void TurnPicturesInWideLanes(bool may);
+
 // Sets up the quad with corners x, y (surface pixels, clockwise from the texture's top-left)
 // and texture coordinates u, v. A triangle reaching off the surface is cut at its edges as the
 // renderer cuts it, each new corner and its texture coordinates worked the renderer's way, and
