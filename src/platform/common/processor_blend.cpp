@@ -225,8 +225,9 @@ void MixRuns(std::uint8_t* surface, int surfaceWidth, const std::vector<PixelRun
     };
     // Bands never share a pixel, so two threads can take every other band each, and every
     // pixel still meets its runs in order. Worth a thread only where many turned pictures are
-    // filtered: the water thick with ripples.
-    constexpr long long TwoThreadsFrom = 1500000;
+    // filtered, enough to outweigh starting one (tens of microseconds): the water thick with
+    // ripples, a sky full of rocks.
+    constexpr long long TwoThreadsFrom = 250000;
     if (turnedArea >= TwoThreadsFrom && bottom - top > BandRows && std::thread::hardware_concurrency() > 1) {
         try {
             std::thread other(mixBands, 1, 2);
